@@ -57,8 +57,9 @@ std::size_t NextRowStart(std::string_view line, std::size_t start, const RowMetr
   std::size_t afterBlank = std::string_view::npos;  // the last place this row may break
   std::size_t i = start;
   while (i < line.size()) {
-    const std::size_t next = NextCharacter(line, i);
-    const std::int64_t w = WidthAt(line, i, x, metrics);
+    const bool ascii = static_cast<unsigned char>(line[i]) < 0x80;
+    const std::size_t next = ascii ? i + 1 : NextCharacter(line, i);
+    const std::int64_t w = ascii && line[i] != '\t' && !metrics.advance ? 1 : WidthAt(line, i, x, metrics);
     if (x + w > width) {
       if (!IsBlank(line[i])) {
         if (afterBlank != std::string_view::npos) return afterBlank;
