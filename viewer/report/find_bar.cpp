@@ -1,6 +1,7 @@
 #include "find_bar.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,21 +19,31 @@ FindBar::FindBar(QWidget* parent)
   setFloatable(false);
   toggleViewAction()->setVisible(false);  // not one of the toolbars a right-click offers to hide
 
-  auto* label = new QLabel(QStringLiteral("Znajdź:"), this);
+  // One row in a layout of its own: squeezed, the text field gives way and the
+  // message wraps, where a toolbar would hide what does not fit.
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto* label = new QLabel(QStringLiteral("Znajdź:"), row);
   label->setBuddy(field_);
   field_->setObjectName(QStringLiteral("FindText"));
-  field_->setMinimumWidth(200);
-  auto* next = new QPushButton(QStringLiteral("Następny"), this);
-  auto* previous = new QPushButton(QStringLiteral("Poprzedni"), this);
+  field_->setMinimumWidth(80);
+  field_->setMaximumWidth(240);
+  auto* next = new QPushButton(QStringLiteral("Następny"), row);
+  auto* previous = new QPushButton(QStringLiteral("Poprzedni"), row);
   next->setObjectName(QStringLiteral("FindNext"));
   previous->setObjectName(QStringLiteral("FindPrevious"));
   matchCase_->setObjectName(QStringLiteral("MatchCase"));
   message_->setObjectName(QStringLiteral("FindMessage"));
+  message_->setWordWrap(true);
+  message_->setMinimumWidth(60);
   for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(field_), static_cast<QWidget*>(next),
-                          static_cast<QWidget*>(previous), static_cast<QWidget*>(matchCase_),
-                          static_cast<QWidget*>(message_)}) {
-    addWidget(widget);
+                          static_cast<QWidget*>(previous), static_cast<QWidget*>(matchCase_)}) {
+    widget->setParent(row);
+    layout->addWidget(widget);
   }
+  layout->addWidget(message_, 1);
+  addWidget(row);
   connect(next, &QPushButton::clicked, this, [this] { emit FindRequested(true); });
   connect(previous, &QPushButton::clicked, this, [this] { emit FindRequested(false); });
   connect(field_, &QLineEdit::textEdited, message_, &QLabel::clear);
