@@ -1,6 +1,7 @@
 // The report memo as a user meets it: selection by keys and by the mouse,
 // copying, the context menu, finding, the top line kept across a resize and a
 // font change, and a readable base on a dark palette.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "report_text_view.h"
+#include "text_rows.h"
 
 using viewer::FindOutcome;
 using viewer::ReportTextView;
@@ -265,6 +267,55 @@ class ReportTextViewTest : public QObject {
     QTest::keyClick(&view, Qt::Key_PageUp);
     view.viewport()->repaint();
     QCOMPARE(static_cast<int>(view.Caret()) > 6, true);
+  }
+
+  void assistiveTechnologyReadsTextCaretAndSelection() {
+    Shown shown("zażółć\ngęślą 😀 jaźń\n");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown.view.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly && accessible->state().multiLine);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    const QString whole = QStringLiteral("zażółć\ngęślą 😀 jaźń");
+    QCOMPARE(text->characterCount(), whole.size());
+    QCOMPARE(text->text(7, 12), QStringLiteral("gęślą"));
+    QCOMPARE(text->text(13, 20), QStringLiteral("😀 jaźń"));  // the emoji is two UTF-16 units
+    shown.view->SetSelection(std::string("zażółć\n").size(), std::string("zażółć\ngęślą").size());
+    QCOMPARE(text->selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 7);
+    QCOMPARE(end, 12);
+    QCOMPARE(text->cursorPosition(), 12);
+    text->setSelection(0, 16, 20);
+    QCOMPARE(shown.view->SelectedText(), QStringLiteral("jaźń"));
+    text->setCursorPosition(3);
+    QVERIFY(!shown.view->HasSelection());
+    QCOMPARE(shown.view->Caret(), std::string("zaż").size());
+    const QRect third = text->characterRect(2);
+    QCOMPARE(text->offsetAtPoint(third.center()), 2);
+  }
+
+  // A hand-edited settings file may name a proportional font: every character is
+  // measured, and no row runs past the right edge.
+  void aProportionalFontWrapsWithinTheWidth() {
+    const std::string line = "Wiele wąskich iii i szerokich WWW MMM słów, mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm\n";
+    Shown shown(line + line, 30);
+    shown.view->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    const int right = shown.view->viewport()->width();
+    int rows = 0;
+    int lastTop = -1;
+    for (std::size_t at = 0; at + 1 < line.size(); at = viewer::NextCharacter(line, at)) {
+      const QRect rect = shown.view->CharacterRect(at);
+      if (line[at] != ' ') QVERIFY2(rect.right() <= right, qPrintable(QString::number(at)));
+      if (rect.top() != lastTop) ++rows;
+      lastTop = rect.top();
+    }
+    QVERIFY(rows >= 3);
+    QTest::mouseDClick(shown.view->viewport(), Qt::LeftButton, {}, shown.At(7));
+    QCOMPARE(shown.view->SelectedText(), QStringLiteral("wąskich"));
   }
 
   void aDarkPaletteGetsAWhiteBase() {
