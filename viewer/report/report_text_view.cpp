@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "report_text_view_accessible.h"
@@ -210,6 +211,8 @@ ReportTextView::RowSpan ReportTextView::RowOf(std::size_t offset) const {
   return RowAt(rows_.FirstRowOf(line) + static_cast<std::uint64_t>(after - starts.begin() - 1));
 }
 
+std::size_t ReportTextView::LineEnd(std::size_t line) const { return text_.LineStart(line) + text_.Line(line).size(); }
+
 std::string_view ReportTextView::RowBytes(const RowSpan& span) const {
   return text_.Bytes().substr(span.start, span.end - span.start);
 }
@@ -222,7 +225,7 @@ std::size_t ReportTextView::OffsetAtRowAndX(std::uint64_t row, double x) const {
   const RowSpan span = RowAt(row);
   const auto units = static_cast<std::int64_t>(std::llround((x - kMargin) / unit_));
   const std::size_t offset = span.start + OffsetInRowAt(RowBytes(span), units, rows_.Metrics());
-  const bool lastRowOfLine = span.end == text_.LineStart(span.line) + text_.Line(span.line).size();
+  const bool lastRowOfLine = span.end == LineEnd(span.line);
   // The end of a row that is not its line's last is shown at the next row's start.
   if (offset == span.end && !lastRowOfLine && offset > span.start) {
     return span.start + PreviousCharacter(RowBytes(span), offset - span.start);
@@ -353,7 +356,7 @@ void ReportTextView::SelectLineAt(std::size_t offset) {
   if (text_.LineCount() == 0) return;
   const std::size_t line = text_.LineAt(Held(offset));
   // With its line end, so that the line pastes as a line; the last has none.
-  SetSelection(text_.LineStart(line), text_.LineStart(line) + text_.Line(line).size() + 1);
+  SetSelection(text_.LineStart(line), LineEnd(line) + 1);
 }
 
 // Finding -------------------------------------------------------------------------------------
@@ -382,9 +385,8 @@ void ReportTextView::ClearHighlights() {
   viewport()->update();
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> ReportTextView::MatchesBetween(std::size_t begin,
-                                                                              std::size_t end) const {
-  std::vector<std::pair<std::size_t, std::size_t>> matches;
+std::vector<ReportTextView::Match> ReportTextView::MatchesBetween(std::size_t begin, std::size_t end) const {
+  std::vector<Match> matches;
   if (highlight_.empty()) return matches;
   // A match that starts on screen may end below it; a line end stops every match.
   const std::string_view bytes = text_.Bytes();
@@ -422,14 +424,15 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   if (top >= rows_.RowCount() || shown == 0) return;
   const RowSpan first = RowAt(top);
   const RowSpan last = RowAt(top + shown - 1);
-  const auto matches = MatchesBetween(first.start, last.end);
+  const std::vector<Match> matches = MatchesBetween(first.start, last.end);
+  const std::optional<std::uint64_t> caretRow = hasFocus() ? std::optional(RowOf(caret_).row) : std::nullopt;
   for (std::uint64_t row = top; row < top + shown; ++row) {
-    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches);
+    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches, caretRow == row);
   }
 }
 
-void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y,
-                              const std::vector<std::pair<std::size_t, std::size_t>>& matches) const {
+void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y, const std::vector<Match>& matches,
+                              bool caretHere) const {
   const auto band = [&](std::size_t from, std::size_t to, bool throughLineEnd) {
     const double left = XOf(span, std::max(from, span.start));
     double right = XOf(span, std::min(to, span.end));
@@ -443,11 +446,11 @@ void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y,
   painter.setPen(palette().color(QPalette::Text));
   PaintRowText(painter, bytes, y);
 
+  // The selection in this row, and the line end after it when that is selected too.
   const std::size_t from = std::min(anchor_, caret_);
   const std::size_t to = std::max(anchor_, caret_);
-  const bool lineEndSelected = to > span.end && span.end == text_.LineStart(span.line) + text_.Line(span.line).size();
-  if (from < to && (to > span.start || (span.start == span.end && lineEndSelected)) && from <= span.end &&
-      (from < span.end || lineEndSelected)) {
+  const bool lineEndSelected = span.end == LineEnd(span.line) && from <= span.end && to > span.end;
+  if ((from < span.end && to > span.start) || lineEndSelected) {
     const QRectF selected = band(from, to, lineEndSelected);
     painter.save();
     painter.setClipRect(selected);
@@ -456,9 +459,7 @@ void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y,
     PaintRowText(painter, bytes, y);
     painter.restore();
   }
-  if (hasFocus() && caret_ >= span.start && caret_ <= span.end && RowOf(caret_).row == span.row) {
-    painter.fillRect(QRectF(XOf(span, caret_), y, 1, lineHeight_), palette().color(QPalette::Text));
-  }
+  if (caretHere) painter.fillRect(QRectF(XOf(span, caret_), y, 1, lineHeight_), palette().color(QPalette::Text));
 }
 
 void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int y) const {
@@ -530,7 +531,7 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
     MoveCaret(OffsetAtRowAndX(static_cast<std::uint64_t>(row), goal), extend);
     goalX_ = goal;
   };
-  const bool lastRowOfLine = here.end == text_.LineStart(here.line) + text_.Line(here.line).size();
+  const bool lastRowOfLine = here.end == LineEnd(here.line);
   const int page = VisibleRows();
   switch (event->key()) {
     case Qt::Key_Left:

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "report_memo.h"
@@ -128,6 +129,7 @@ class ReportTextView : public QAbstractScrollArea {
   RowSpan RowAt(std::uint64_t row) const;
   RowSpan RowOf(std::size_t offset) const;
   std::string_view RowBytes(const RowSpan& span) const;
+  std::size_t LineEnd(std::size_t line) const;  // the offset of its '\n'
   double XOf(const RowSpan& span, std::size_t offset) const;
   std::size_t TextEnd() const;
   std::size_t Held(std::size_t offset) const;
@@ -140,9 +142,11 @@ class ReportTextView : public QAbstractScrollArea {
   void SelectLineAt(std::size_t offset);
   bool HandleCommandKey(QKeyEvent* event);
   bool HandleMoveKey(QKeyEvent* event);
-  void PaintRow(QPainter& painter, const RowSpan& span, int y, const std::vector<std::pair<std::size_t, std::size_t>>& matches) const;
+  // A match of the last search, [first, second) in bytes.
+  using Match = std::pair<std::size_t, std::size_t>;
+  void PaintRow(QPainter& painter, const RowSpan& span, int y, const std::vector<Match>& matches, bool caretHere) const;
   void PaintRowText(QPainter& painter, std::string_view bytes, int y) const;
-  std::vector<std::pair<std::size_t, std::size_t>> MatchesBetween(std::size_t begin, std::size_t end) const;
+  std::vector<Match> MatchesBetween(std::size_t begin, std::size_t end) const;
 
   ReportText text_;
   ViewMemo memo_{*this};
