@@ -425,7 +425,8 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   const RowSpan first = RowAt(top);
   const RowSpan last = RowAt(top + shown - 1);
   const std::vector<Match> matches = MatchesBetween(first.start, last.end);
-  const std::optional<std::uint64_t> caretRow = hasFocus() ? std::optional(RowOf(caret_).row) : std::nullopt;
+  constexpr std::uint64_t kNoRow = UINT64_MAX;
+  const std::uint64_t caretRow = hasFocus() ? RowOf(caret_).row : kNoRow;
   for (std::uint64_t row = top; row < top + shown; ++row) {
     PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches, caretRow == row);
   }
