@@ -410,12 +410,18 @@ QColor ReportTextView::BaseColour() const {
   return IsDark(base) ? QColor(Qt::white) : base;
 }
 
+QColor ReportTextView::TextColour() const {
+  const QColor text = palette().color(QPalette::Text);
+  // A dark theme's own light text, on the white base put in for it, turns black.
+  return IsDark(palette().color(QPalette::Base)) && !IsDark(text) ? QColor(Qt::black) : text;
+}
+
 void ReportTextView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), BaseColour());
   painter.setFont(font());
   if (rows_.RowCount() == 0) {
-    if (hasFocus()) painter.fillRect(QRect(kMargin, kMargin, 1, lineHeight_), palette().color(QPalette::Text));
+    if (hasFocus()) painter.fillRect(QRect(kMargin, kMargin, 1, lineHeight_), TextColour());
     return;
   }
   const int height = viewport()->height();
@@ -444,7 +450,7 @@ void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y, con
     if (to > span.start && from < span.end) painter.fillRect(band(from, to, false), kMatchColour);
   }
   const std::string_view bytes = RowBytes(span);
-  painter.setPen(palette().color(QPalette::Text));
+  painter.setPen(TextColour());
   PaintRowText(painter, bytes, y);
 
   // The selection in this row, and the line end after it when that is selected too.
@@ -460,7 +466,7 @@ void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y, con
     PaintRowText(painter, bytes, y);
     painter.restore();
   }
-  if (caretHere) painter.fillRect(QRectF(XOf(span, caret_), y, 1, lineHeight_), palette().color(QPalette::Text));
+  if (caretHere) painter.fillRect(QRectF(XOf(span, caret_), y, 1, lineHeight_), TextColour());
 }
 
 void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int y) const {

@@ -80,6 +80,8 @@ class ReportTextView : public QAbstractScrollArea {
   void ScrollToOffset(std::size_t offset);
   // The colour the text is drawn on: the palette's base, or white when that is dark.
   QColor BaseColour() const;
+  // The text's colour: the palette's, unless that would vanish on the base.
+  QColor TextColour() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -322,14 +322,18 @@ class ReportTextViewTest : public QObject {
     Shown shown("tekst\n");
     QPalette dark = shown.view->palette();
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2e, 0x32));  // Breeze Dark
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
     shown.view->setPalette(dark);
     QCOMPARE(shown.view->BaseColour(), QColor(Qt::white));
+    QCOMPARE(shown.view->TextColour(), QColor(Qt::black));
     QCOMPARE(shown.view->viewport()->grab().toImage().pixelColor(shown.view->viewport()->width() - 3, 3),
              QColor(Qt::white));
     QPalette light = shown.view->palette();
     light.setColor(QPalette::Base, QColor(0xfc, 0xfc, 0xf0));
+    light.setColor(QPalette::Text, QColor(Qt::darkBlue));  // a colour from the settings
     shown.view->setPalette(light);
     QCOMPARE(shown.view->BaseColour(), QColor(0xfc, 0xfc, 0xf0));
+    QCOMPARE(shown.view->TextColour(), QColor(Qt::darkBlue));
   }
 };
 
