@@ -163,7 +163,7 @@ void ReportTextView::Relayout(bool fontChanged) {
   rowStarts_.clear();
   for (std::size_t line = 0; line < text_.LineCount(); ++line) rows_.AppendLine(text_.Line(line));
   UpdateScrollRange();
-  RestorePlace(place);
+  ScrollToTop(place.topLine, place.topOffset);
   viewport()->update();
 }
 
@@ -286,11 +286,15 @@ void ReportTextView::RestorePlace(const ViewPlace& place) {
   if (place.atEnd) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   } else {
-    const std::size_t line = std::min(place.topLine, text_.LineCount() - 1);
-    const std::size_t inLine = std::min(place.topOffset, text_.Line(line).size());
-    SetTopRow(RowOf(text_.LineStart(line) + inLine).row);
+    ScrollToTop(place.topLine, place.topOffset);
   }
   viewport()->update();
+}
+
+void ReportTextView::ScrollToTop(std::size_t line, std::size_t offsetInLine) {
+  if (rows_.RowCount() == 0) return;
+  line = std::min(line, text_.LineCount() - 1);
+  SetTopRow(RowOf(text_.LineStart(line) + std::min(offsetInLine, text_.Line(line).size())).row);
 }
 
 // Selection -----------------------------------------------------------------------------------

@@ -127,6 +127,8 @@ class ReportTextView : public QAbstractScrollArea {
   int VisibleRows() const;
   std::uint64_t TopRow() const;
   void SetTopRow(std::uint64_t row);
+  // The row that holds byte `offsetInLine` of `line` to the top, as far as the range lets it.
+  void ScrollToTop(std::size_t line, std::size_t offsetInLine);
   const std::vector<std::size_t>& RowStartsOfLine(std::size_t line) const;
   RowSpan RowAt(std::uint64_t row) const;
   RowSpan RowOf(std::size_t offset) const;

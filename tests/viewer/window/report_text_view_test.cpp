@@ -220,6 +220,12 @@ class ReportTextViewTest : public QObject {
     QCOMPARE(view.TopLine(), top);
     view.setFont(MonoFont(14));
     QCOMPARE(view.TopLine(), top);
+    // Scrolled to the very end too: narrower, the top line stays and the end moves down.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const std::size_t last = view.TopLine();
+    view.resize(view.width() - 100, view.height());
+    QVERIFY(!view.AtEnd());
+    QCOMPARE(view.TopLine(), last);
   }
 
   void aPlaceIsKeptAcrossAReload() {
