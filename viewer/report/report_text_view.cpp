@@ -546,12 +546,13 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
   const int page = VisibleRows();
   switch (event->key()) {
     case Qt::Key_Left:
+      // Without Shift a selection collapses to its start, as in any text field.
       goalX_ = -1;
-      MoveCaret(PreviousCharacter(bytes, caret_), extend);
+      MoveCaret(HasSelection() && !extend ? std::min(anchor_, caret_) : PreviousCharacter(bytes, caret_), extend);
       break;
     case Qt::Key_Right:
       goalX_ = -1;
-      MoveCaret(NextCharacter(bytes, caret_), extend);
+      MoveCaret(HasSelection() && !extend ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_), extend);
       break;
     case Qt::Key_Up:
       toRow(-1);

@@ -84,6 +84,10 @@ class ReportTextViewTest : public QObject {
     QTest::newRow("left stops at the start") << Keys{Qt::Key_Left} << 0 << 0;
     QTest::newRow("right over a line end") << Keys{Qt::Key_End, Qt::Key_Right} << 8 << 8;
     QTest::newRow("page down to the last line") << Keys{Qt::Key_PageDown} << 13 << 13;
+    QTest::newRow("left collapses a selection to its start")
+        << Keys{Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::Key_Left} << 1 << 1;
+    QTest::newRow("right collapses a selection to its end")
+        << Keys{Qt::Key_End, Qt::SHIFT | Qt::Key_Left, Qt::SHIFT | Qt::Key_Left, Qt::Key_Right} << 7 << 7;
   }
 
   void keysMoveTheCaretAndShiftSelects() {
