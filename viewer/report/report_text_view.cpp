@@ -28,6 +28,7 @@ namespace {
 constexpr int kMargin = 4;          // pixels around the text, as a plain-text field keeps
 constexpr int kSubpixels = 16;      // layout units per pixel on a proportional font
 constexpr int kTabCells = 8;
+constexpr int kAutoScrollMs = 50;  // a row this often while a drag is held above or below the text
 const QColor kMatchColour(255, 226, 110);
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
@@ -609,15 +610,24 @@ void ReportTextView::mousePressEvent(QMouseEvent* event) {
 
 void ReportTextView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || (event->buttons() & Qt::LeftButton) == 0) return;
-  const QPoint at = event->position().toPoint();
-  // Dragged past the top or the bottom, the text comes along a row at a time.
-  if (at.y() < 0) SetTopRow(TopRow() > 0 ? TopRow() - 1 : 0);
-  if (at.y() > viewport()->height()) SetTopRow(TopRow() + 1);
-  MoveCaret(OffsetAt(at), true);
+  dragAt_ = event->position().toPoint();
+  // Held past the top or the bottom, the text keeps coming along a row at a time.
+  const bool outside = dragAt_.y() < 0 || dragAt_.y() > viewport()->height();
+  if (outside && !autoScroll_.isActive()) autoScroll_.start(kAutoScrollMs, this);
+  if (!outside) autoScroll_.stop();
+  MoveCaret(OffsetAt(dragAt_), true);
+}
+
+void ReportTextView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != autoScroll_.timerId()) return QAbstractScrollArea::timerEvent(event);
+  if (dragAt_.y() < 0) SetTopRow(TopRow() > 0 ? TopRow() - 1 : 0);
+  if (dragAt_.y() > viewport()->height()) SetTopRow(TopRow() + 1);
+  MoveCaret(OffsetAt(dragAt_), true);
 }
 
 void ReportTextView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+  autoScroll_.stop();
   if (std::exchange(dragging_, false)) SelectionChanged();
 }
 

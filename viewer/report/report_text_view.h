@@ -6,6 +6,7 @@
 // mouse and keys, a caret, copying (to the clipboard and, on X11, the primary
 // selection), a context menu and finding; no editing of any kind.
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -94,6 +95,7 @@ class ReportTextView : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -166,6 +168,8 @@ class ReportTextView : public QAbstractScrollArea {
   std::string highlight_;  // UTF-8; the other matches of the last find are highlighted
   bool highlightMatchCase_ = false;
   bool dragging_ = false;
+  QPoint dragAt_;
+  QBasicTimer autoScroll_;
   QElapsedTimer sinceDoubleClick_;  // a press soon after a double-click selects the line
   QPoint lastDoubleClickAt_;
   QMenu* menu_ = nullptr;  // created when first asked for
