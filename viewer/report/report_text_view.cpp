@@ -357,6 +357,23 @@ void ReportTextView::SelectWordAt(std::size_t offset) {
   SetSelection(start, end);
 }
 
+std::size_t ReportTextView::NextWordStart(std::size_t offset) const {
+  const std::string_view bytes = text_.Bytes();
+  while (offset < bytes.size() && IsWordCharacter(CodePointAt(bytes, offset))) offset = NextCharacter(bytes, offset);
+  while (offset < bytes.size() && !IsWordCharacter(CodePointAt(bytes, offset))) offset = NextCharacter(bytes, offset);
+  return offset;
+}
+
+std::size_t ReportTextView::PreviousWordStart(std::size_t offset) const {
+  const std::string_view bytes = text_.Bytes();
+  const auto wordBefore = [&](std::size_t at) {
+    return at > 0 && IsWordCharacter(CodePointAt(bytes, PreviousCharacter(bytes, at)));
+  };
+  while (offset > 0 && !wordBefore(offset)) offset = PreviousCharacter(bytes, offset);
+  while (wordBefore(offset)) offset = PreviousCharacter(bytes, offset);
+  return offset;
+}
+
 void ReportTextView::SelectLineAt(std::size_t offset) {
   if (text_.LineCount() == 0) return;
   const std::size_t line = text_.LineAt(Held(offset));
@@ -549,11 +566,19 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
     case Qt::Key_Left:
       // Without Shift a selection collapses to its start, as in any text field.
       goalX_ = -1;
-      MoveCaret(HasSelection() && !extend ? std::min(anchor_, caret_) : PreviousCharacter(bytes, caret_), extend);
+      if (control) {
+        MoveCaret(PreviousWordStart(caret_), extend);
+      } else {
+        MoveCaret(HasSelection() && !extend ? std::min(anchor_, caret_) : PreviousCharacter(bytes, caret_), extend);
+      }
       break;
     case Qt::Key_Right:
       goalX_ = -1;
-      MoveCaret(HasSelection() && !extend ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_), extend);
+      if (control) {
+        MoveCaret(NextWordStart(caret_), extend);
+      } else {
+        MoveCaret(HasSelection() && !extend ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_), extend);
+      }
       break;
     case Qt::Key_Up:
       toRow(-1);

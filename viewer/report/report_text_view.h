@@ -145,6 +145,9 @@ class ReportTextView : public QAbstractScrollArea {
   std::string_view SelectedBytes() const;
   std::size_t OffsetAtRowAndX(std::uint64_t row, double x) const;
   void SelectWordAt(std::size_t offset);
+  // Where Ctrl+Right and Ctrl+Left go: the start of the next word, of this or the previous one.
+  std::size_t NextWordStart(std::size_t offset) const;
+  std::size_t PreviousWordStart(std::size_t offset) const;
   void SelectLineAt(std::size_t offset);
   bool HandleCommandKey(QKeyEvent* event);
   bool HandleMoveKey(QKeyEvent* event);

@@ -84,6 +84,9 @@ class ReportTextViewTest : public QObject {
     QTest::newRow("left stops at the start") << Keys{Qt::Key_Left} << 0 << 0;
     QTest::newRow("right over a line end") << Keys{Qt::Key_End, Qt::Key_Right} << 8 << 8;
     QTest::newRow("page down to the last line") << Keys{Qt::Key_PageDown} << 13 << 13;
+    QTest::newRow("ctrl right to the next word") << Keys{Qt::CTRL | Qt::Key_Right, Qt::CTRL | Qt::Key_Right} << 8 << 8;
+    QTest::newRow("ctrl left to the word's start") << Keys{Qt::Key_Down, Qt::Key_Right, Qt::CTRL | Qt::Key_Left,
+                                                           Qt::CTRL | Qt::SHIFT | Qt::Key_Left} << 8 << 4;
     QTest::newRow("left collapses a selection to its start")
         << Keys{Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::Key_Left} << 1 << 1;
     QTest::newRow("right collapses a selection to its end")
