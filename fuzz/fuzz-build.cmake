@@ -10,4 +10,5 @@ set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "")
 set(CMAKE_CXX_FLAGS "-fsanitize=fuzzer-no-link -ffp-exception-behavior=strict -fconstexpr-steps=16777216"
     CACHE STRING "")
 set(VOR_SANITIZE ON CACHE BOOL "")
+set(VOR_WERROR ON CACHE BOOL "")
 set(VOR_FUZZ ON CACHE BOOL "")
