@@ -43,6 +43,7 @@ fuzz: deps
 
 bench: build
 	bench/run-bench $(BUILD)
+	bench/startup-bench $(BUILD)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
