@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,11 +15,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <limits>
+#include <memory>
 
 #include "arithmetic_fault.h"
 #include "bitmap_button.h"
 #include "button_pictures.h"
 #include "calculator_buttons.h"
+#include "hint_timing_style.h"
 #include "message_boxes.h"
 #include "mnemonic_label.h"
 #include "program_icon.h"
@@ -66,12 +69,20 @@ void SetTextColour(QLineEdit* field, const QColor& colour) {
   field->setPalette(palette);
 }
 
+// A fixed text colour gets a fixed light ground, so that a dark desktop palette
+// does not put black or grey text on a dark field.
+void SetRegisterColours(QLineEdit* field, const QColor& text) {
+  SetTextColour(field, text);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  field->setPalette(palette);
+}
+
 QPushButton* PlaceButton(QWidget* parent, const CalculatorButton& b) {
   const QString caption = QString::fromUtf8(b.caption);
   QPushButton* button =
       b.picture ? Place<BitmapButton>(parent, b.name, b.place, caption, DrawButtonPicture(*b.picture), b.pictureSide)
                 : Place<QPushButton>(parent, b.name, b.place, caption);
-  button->setToolTip(QString::fromUtf8(b.hint));
   if (b.face == CaptionFace::Pi) button->setFont(PiFont(24));
   return button;
 }
@@ -88,11 +99,13 @@ bool TakesNoTypedText(const QWidget* control) { return qobject_cast<const QAbstr
 
 }  // namespace
 
-TKalkulator_Form::TKalkulator_Form(QWidget* parent)
+TKalkulator_Form::TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      journalSaver_(dialogs) {
   setObjectName(QStringLiteral("Kalkulator_Form"));
   setWindowTitle(QStringLiteral("  VORkulator"));
+  setWindowIconText(ProgramTitle(QCoreApplication::applicationName()));  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
   setFixedSize(277, 373);
@@ -108,7 +121,7 @@ void TKalkulator_Form::CreateControls() {
   Bevel2 = PlaceBevel(this, "Bevel2", {168, 112, 105, 129});
 
   X_Panel = PlaceRegisterField(this, "X_Panel", {40, 46, 233, 23});
-  SetTextColour(X_Panel, kInactiveText);  // as designed: X starts grey although active
+  SetRegisterColours(X_Panel, kInactiveText);  // as designed: X starts grey although active
   Y_Panel = PlaceRegisterField(this, "Y_Panel", {40, 75, 233, 23});
 
   Memo = Place<QPlainTextEdit>(this, "Memo", {8, 256, 265, 113});
@@ -117,11 +130,13 @@ void TKalkulator_Form::CreateControls() {
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setTabChangesFocus(true);
-  Memo->setToolTip(QStringLiteral("Pamięć - działa jak edytor tekstu!"));
+  SetHint(Memo, QStringLiteral("Pamięć - działa jak edytor tekstu!"));
+  Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Memo, &QWidget::customContextMenuRequested, this, &TKalkulator_Form::ShowJournalMenu);
 
   RadDeg = Place<QGroupBox>(this, "RadDeg", {8, 0, 169, 41}, QStringLiteral("Miara &kątów"));
   RadDeg->setFont(CaptionFont(13, false));
-  RadDeg->setToolTip(QStringLiteral("Wybór miary kątów"));
+  SetHint(RadDeg, QStringLiteral("Wybór miary kątów"));
   angleOptions_ = new QButtonGroup(RadDeg);
   auto* radians = Place<QRadioButton>(RadDeg, "", {8, 16, 79, 21}, QStringLiteral("Radiany"));
   auto* degrees = Place<QRadioButton>(RadDeg, "", {87, 16, 79, 21}, QStringLiteral("Stopnie"));
@@ -142,9 +157,15 @@ void TKalkulator_Form::CreateControls() {
   Label3 = PlaceGroupCaption(this, "Label3", {184, 104, 73, 13}, QStringLiteral("2-argumentowe"));
 }
 
+void TKalkulator_Form::SetHint(QWidget* control, const QString& hint) {
+  control->setToolTip(hint);
+  control->setToolTipDuration(HintShownMs);
+}
+
 void TKalkulator_Form::CreateButtons() {
   for (const CalculatorButton& b : CalculatorButtons()) {
     QPushButton* button = PlaceButton(this, b);
+    SetHint(button, QString::fromUtf8(b.hint));
     connect(button, &QAbstractButton::clicked, this, [this, click = b.click] { Click(click); });
     if (b.accelerator != 0) accelerators_.push_back({AcceleratorKey(b.accelerator), button});
   }
@@ -196,7 +217,7 @@ void TKalkulator_Form::FocusField(QLineEdit* field) {
 }
 
 void TKalkulator_Form::SetRegisterColour(Register r, TextColour colour) {
-  SetTextColour(Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
+  SetRegisterColours(Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
 }
 
 // Like a memo's line list: a text ending in a line break gets the line and a
@@ -266,7 +287,9 @@ bool TKalkulator_Form::eventFilter(QObject* watched, QEvent* event) {
       return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease: {
       const auto& mouse = *static_cast<QMouseEvent*>(event);
-      if (mouse.button() != Qt::LeftButton || !control->rect().contains(mouse.position().toPoint())) return false;
+      // A middle click (X11's paste) is a click too.
+      const bool click = mouse.button() == Qt::LeftButton || mouse.button() == Qt::MiddleButton;
+      if (!click || !control->rect().contains(mouse.position().toPoint())) return false;
       if (control == X_Panel) X_PanelClick();
       if (control == Y_Panel) Y_PanelClick();
       return false;
@@ -296,6 +319,15 @@ bool TKalkulator_Form::HandleKeyPress(QWidget* control, QKeyEvent& event) {
   if (key == ConsumedKey) return true;
   if (control == X_Panel) X_PanelKeyDown();
   if (control == Y_Panel) Y_PanelKeyDown();
+  if (event.matches(QKeySequence::Save)) {
+    SaveJournal();
+    return true;
+  }
+  // Like a radio group, the angle selector takes all four arrows.
+  if (control->parentWidget() == RadDeg && IsPlainArrow(event)) {
+    SelectOtherAngle();
+    return true;
+  }
   return HandleCharacter(control, event);
 }
 
@@ -304,6 +336,7 @@ bool TKalkulator_Form::HandleCharacter(QWidget* control, QKeyEvent& event) {
     Activate(target);
     return true;
   }
+  if (IsAltCharacter(event)) return true;  // Alt types nothing, as on the desktop the window was made for
   const QList<uint> typed = event.text().toUcs4();
   if (typed.isEmpty()) return false;
   const char32_t original = typed.front();
@@ -342,6 +375,27 @@ void TKalkulator_Form::Activate(QWidget* target) {
     return;
   }
   static_cast<QAbstractButton*>(target)->click();
+}
+
+// With two options, every arrow reaches the other one, as a radio group's wrap does.
+void TKalkulator_Form::SelectOtherAngle() {
+  QAbstractButton* other = angleOptions_->button(1 - angleOptions_->checkedId());
+  other->setChecked(true);
+  other->setFocus(Qt::TabFocusReason);
+}
+
+// The memo's usual edit menu with the journal save, made afresh at each use.
+void TKalkulator_Form::ShowJournalMenu(const QPoint& at) {
+  const std::unique_ptr<QMenu> menu(Memo->createStandardContextMenu());
+  menu->addSeparator();
+  const QString keys = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
+  const QAction* save = menu->addAction(QStringLiteral("Zapisz dziennik…\t") + keys);
+  if (menu->exec(Memo->viewport()->mapToGlobal(at)) == save) SaveJournal();
+}
+
+void TKalkulator_Form::SaveJournal() {
+  journalSaver_.Save(this, *Memo->document());
+  ModalBoxClosed(keyboard_);
 }
 
 // The control gets the key with the character the rules made of it.

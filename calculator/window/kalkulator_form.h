@@ -9,6 +9,8 @@
 #include "button_handlers.h"
 #include "calc_window.h"
 #include "calculator.h"
+#include "journal_dialogs.h"
+#include "journal_saver.h"
 #include "key_translation.h"
 #include "keyboard_rules.h"
 
@@ -29,7 +31,8 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   Q_OBJECT
 
  public:
-  explicit TKalkulator_Form(QWidget* parent = nullptr);
+  // `dialogs` opens the journal's save dialog and failure box; it outlives the window.
+  explicit TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent = nullptr);
 
   // The engine's view of the window.
   std::string RegisterText(Register r) const override;
@@ -67,6 +70,7 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   void Y_PanelKeyDown();
 
   void CreateControls();
+  void SetHint(QWidget* control, const QString& hint);
   void CreateButtons();
   void SetTabOrder();
   void WatchKeyboardAndMouse();
@@ -83,6 +87,9 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   bool HandleKeyRelease(QKeyEvent& event);
   QWidget* AcceleratorTarget(const QWidget* control, const QKeyEvent& event) const;
   void Activate(QWidget* target);
+  void SelectOtherAngle();
+  void ShowJournalMenu(const QPoint& at);
+  void SaveJournal();
   void Retype(QWidget* control, const QKeyEvent& event, const QString& text);
 
   // Controls, owned by the window.
@@ -101,6 +108,7 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   KeyboardState keyboard_;
   KeyPairing keyPairing_;
   std::vector<Accelerator> accelerators_;
+  JournalSaver journalSaver_;
   bool retyping_ = false;  // a changed character is on its way to the control
 };
 
