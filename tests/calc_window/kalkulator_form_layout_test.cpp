@@ -4,12 +4,14 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "bitmap_button.h"
 #include "calculator_buttons.h"
+#include "hint_timing_style.h"
 #include "form_fixture.h"
 #include "message_boxes.h"
 #include "program_icon.h"
@@ -21,6 +23,7 @@ class KalkulatorFormLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("VORkulator")); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
     QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
@@ -29,6 +32,7 @@ class KalkulatorFormLayoutTest : public QObject {
 
   void windowSettings() {
     QCOMPARE(f.form->windowTitle(), QStringLiteral("  VORkulator"));
+    QCOMPARE(f.form->windowIconText(), QStringLiteral("Vorkulator"));  // a taskbar's label: the program title
     QCOMPARE(f.form->size(), QSize(277, 373));
     QCOMPARE(f.form->minimumSize(), QSize(277, 373));
     QCOMPARE(f.form->maximumSize(), QSize(277, 373));
@@ -231,6 +235,19 @@ class KalkulatorFormLayoutTest : public QObject {
     QWidget* w = f.Find(QTest::currentDataTag());
     QVERIFY(w != nullptr);
     QCOMPARE(w->toolTip(), hint);
+  }
+
+  // Hints come after 500 ms of rest and stay 2500 ms.
+  void hintTiming() {
+    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+      if (w->toolTip().isEmpty()) continue;
+      QVERIFY2(w->toolTipDuration() == 2500, qPrintable(w->objectName()));
+    }
+    UseCalculatorStyle();
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
   }
 
   void tabOrderWrapsBothWays() {
