@@ -82,6 +82,13 @@ class FakeJournalDialogs : public JournalDialogs {
 // Creates the window for each test function; call from init() and cleanup().
 class FormFixture {
  public:
+  // Call from initTestCase(): the program's name (the boxes' caption and the
+  // window's icon text come from it), and no quitting when a test closes the window.
+  static void PrepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
   bool Open() {
     dialogs = FakeJournalDialogs{};
     form = std::make_unique<TKalkulator_Form>(dialogs);

@@ -13,9 +13,11 @@
 
 #include "form_fixture.h"
 #include "journal_dialogs.h"
+#include "scoped_env.h"
 
 using namespace calc;
 using calc::testing::FormFixture;
+using viewer::testing::ScopedEnv;
 
 namespace {
 
@@ -52,37 +54,13 @@ void Type(QWidget* control, const QString& text) {
   }
 }
 
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
-    qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_) {
-      qputenv(name_, saved_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray saved_;
-};
-
 }  // namespace
 
 class JournalSaveTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -183,8 +161,8 @@ class JournalSaveTest : public QObject {
   // then the name last chosen in this run.
   void suggestsDziennikTxtInTheDocumentsFolder() {
     QTemporaryDir home;
-    const ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()));
-    const ScopedEnv configEnv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()).toStdString());
+    const ScopedEnv configEnv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))).toStdString());
     QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);

@@ -27,10 +27,7 @@ class KalkulatorFormKeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() {
     QVERIFY(f.Open());
     f.Y()->setText(QStringLiteral("6"));

@@ -23,7 +23,7 @@ class KalkulatorFormLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("VORkulator")); }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
     QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));

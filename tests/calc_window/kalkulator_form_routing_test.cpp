@@ -62,10 +62,7 @@ class KalkulatorFormRoutingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));  // the program's file name
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
     QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
