@@ -170,7 +170,8 @@ void TKalkulator_Form::CreateButtons() {
     if (b.accelerator != 0) accelerators_.push_back({AcceleratorKey(b.accelerator), button});
   }
   for (const OtherTabStop& s : OtherTabStops()) {
-    if (s.accelerator != 0) accelerators_.push_back({AcceleratorKey(s.accelerator), findChild<QWidget*>(QLatin1String(s.name))});
+    if (s.accelerator == 0) continue;
+    accelerators_.push_back({AcceleratorKey(s.accelerator), findChild<QWidget*>(QLatin1String(s.name))});
   }
 }
 
@@ -336,7 +337,7 @@ bool TKalkulator_Form::HandleCharacter(QWidget* control, QKeyEvent& event) {
     Activate(target);
     return true;
   }
-  if (IsAltCharacter(event)) return true;  // Alt types nothing, as on the desktop the window was made for
+  if (IsAltCharacter(event)) return true;  // Alt with a key that is no accelerator types nothing
   const QList<uint> typed = event.text().toUcs4();
   if (typed.isEmpty()) return false;
   const char32_t original = typed.front();
