@@ -84,11 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= 14; ++i) header += "naglowek " + std::to_string(i) + "\r\n";
     content.insert(0, header);
   }
-  viewer::SetTaskFile(scratch.Dir() + "zadanie.vor");
+  viewer::ViewerState state;
+  viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
   fuzzing::WriteFile(scratch.Dir() + "zadanie.rpt", content);
 
   LinesMemo memo;
-  const std::int32_t result = viewer::LoadReport(memo, FixedTime);
+  const std::int32_t result = viewer::LoadReport(state, memo, FixedTime);
   Require(result == 0, "a readable report gave the result", std::to_string(result));
   Require(memo.clears == 1 && memo.lines.size() >= 3, "the banner is missing");
   Require(memo.lines[2] == std::string(70, '='), "the banner's rule", memo.lines[2]);

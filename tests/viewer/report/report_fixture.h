@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "io_error.h"
 #include "report_memo.h"
 #include "task_names.h"
+#include "viewer_state.h"
 
 namespace report_test {
 
@@ -55,21 +55,16 @@ class RecordingMemo : public viewer::ReportMemo {
   }
 };
 
-// A fresh directory per test; the viewer's names go back to "no task" afterwards.
+// A fresh directory and a fresh viewer state per test.
 class ReportDirectory : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = testing::TempDir() + "raport-XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    viewer::TakeIoError();
   }
 
   void TearDown() override {
-    viewer::TaskName = "Bez_Nazwy.VOR";
-    viewer::TaskDir.clear();
-    viewer::ReportName = std::string(viewer::NoReportName);
-    viewer::TakeIoError();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }
@@ -85,10 +80,11 @@ class ReportDirectory : public testing::Test {
   // Writes zadanie.rpt and makes zadanie.vor the current task.
   void UseReport(std::string_view bytes) {
     WriteFile("zadanie.rpt", bytes);
-    viewer::SetTaskFile(PathOf("zadanie.vor"));
+    viewer::SetTaskFile(state, PathOf("zadanie.vor"));
   }
 
   std::filesystem::path dir_;
+  viewer::ViewerState state;
 };
 
 }  // namespace report_test
