@@ -13,7 +13,7 @@
 
 #include "fuzz_check.h"
 #include "io_error.h"
-#include "scratch_dir.h"
+#include "temp_dir.h"
 #include "text_file.h"
 #include "text_file_model.h"
 
@@ -79,7 +79,7 @@ void RunOnClosed(Op op, viewer::TextFile& file, viewer::IoErrorRecord& io) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzzing::ScratchDir scratch;
+  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
   const std::string path = scratch.Dir() + "file.txt";
 
   FuzzedDataProvider in(data, size);
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 48));
   std::string content = in.ConsumeRemainingBytesAsString();
   if (nearBufferEnd) content.insert(0, std::string(viewer::TextFileBufferSize - 1 - shift, filler) + '\n');
-  fuzzing::WriteFile(path, content);
+  viewer::testing::WriteBytes(path, content);
 
   viewer::IoErrorRecord io;
   viewer::TextFile file(io);

@@ -8,8 +8,8 @@
 
 #include "fuzz_check.h"
 #include "io_error.h"
-#include "scratch_dir.h"
 #include "task_names.h"
+#include "temp_dir.h"
 #include "viewer_settings.h"
 
 namespace {
@@ -35,13 +35,13 @@ std::int32_t ReadSettings(viewer::ViewerState& state) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzzing::ScratchDir scratch;
+  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
   // The program directory is the scratch directory (LoadViewerSettings would first
   // set it to the fuzzer's own directory).
   viewer::ViewerState state;
   state.ExeDir = scratch.Dir();
   const std::string parFile = scratch.Dir() + state.ViewerParFile;
-  fuzzing::WriteFile(parFile, std::string(reinterpret_cast<const char*>(data), size));
+  viewer::testing::WriteBytes(parFile, std::string(reinterpret_cast<const char*>(data), size));
 
   const std::int32_t code = ReadSettings(state);
   Require(code == viewer::IoOk || code == viewer::IoInvalidNumericInput, "unexpected I/O error", std::to_string(code));
