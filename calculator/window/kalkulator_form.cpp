@@ -23,6 +23,7 @@
 #include "mnemonic_label.h"
 #include "program_icon.h"
 #include "register_machine.h"
+#include "text_colour.h"
 #include "unary_operations.h"
 #include "window_fonts.h"
 
@@ -59,12 +60,6 @@ QLineEdit* PlaceRegisterField(QWidget* parent, const char* name, QRect geometry)
   field->setFont(FixedFont(13));
   field->setMaxLength(std::numeric_limits<int>::max());  // Qt would cut typing at 32767 characters
   return field;
-}
-
-void SetTextColour(QLineEdit* field, const QColor& colour) {
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Text, colour);
-  field->setPalette(palette);
 }
 
 BitmapButton* PlacePictureButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
@@ -104,7 +99,7 @@ void TKalkulator_Form::CreateControls() {
   Bevel2 = PlaceBevel(this, "Bevel2", {168, 112, 105, 129});
 
   X_Panel = PlaceRegisterField(this, "X_Panel", {40, 46, 233, 23});
-  SetTextColour(X_Panel, kInactiveText);  // as designed: X starts grey although active
+  desktop::SetTextColour(*X_Panel, kInactiveText);  // as designed: X starts grey although active
   Y_Panel = PlaceRegisterField(this, "Y_Panel", {40, 75, 233, 23});
 
   Memo = Place<QPlainTextEdit>(this, "Memo", {8, 256, 265, 113});
@@ -250,7 +245,7 @@ void TKalkulator_Form::FocusField(QLineEdit* field) {
 }
 
 void TKalkulator_Form::SetRegisterColour(Register r, TextColour colour) {
-  SetTextColour(Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
+  desktop::SetTextColour(*Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
 }
 
 // Like a memo's line list: a text ending in a line break gets the line and a

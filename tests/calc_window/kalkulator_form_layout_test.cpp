@@ -9,8 +9,8 @@
 
 #include "bitmap_button.h"
 #include "form_fixture.h"
-#include "message_boxes.h"
 #include "program_icon.h"
+#include "program_title.h"
 
 using namespace calc;
 using calc::testing::FormFixture;
@@ -286,9 +286,9 @@ class KalkulatorFormLayoutTest : public QObject {
   }
 
   void programTitleLowersAllButTheFirstLetter() {
-    QCOMPARE(ProgramTitle(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
-    QCOMPARE(ProgramTitle(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
-    QCOMPARE(ProgramTitle(QStringLiteral("/opt/vor/VORKULATOR")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("/opt/vor/VORKULATOR")), QStringLiteral("Vorkulator"));
   }
 
  private:

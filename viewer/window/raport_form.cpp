@@ -15,6 +15,7 @@
 #include "shell_params.h"
 #include "show_report.h"
 #include "task_names.h"
+#include "text_colour.h"
 #include "viewer_settings.h"
 #include "window_bounds.h"
 
@@ -38,12 +39,6 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 void StripExtension(std::string& name) {
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
-}
-
-void SetTextColour(QPlainTextEdit& edit, const QColor& colour) {
-  QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, colour);
-  edit.setPalette(palette);
 }
 
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
@@ -123,7 +118,7 @@ void TRaport_Form::RunStartup() {
 
   const ViewerSettingsRecord& s = state_.ViewerSettings;
   memoCharset_ = s.FontCharset;
-  SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
+  desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
   SetOuterBounds(*this, {.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight});
 }
@@ -149,7 +144,7 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
     return true;
   } catch (const std::exception& error) {
     memo_.Show();
-    dialogs_.ShowErrorBox(this, ProgramTitle(), ErrorBoxText(error.what()));
+    dialogs_.ShowErrorBox(this, desktop::ProgramTitle(), ErrorBoxText(error.what()));
     return false;
   }
 }
@@ -188,7 +183,7 @@ void TRaport_Form::Czcionka1Click() {
   fontDialogFont_ = *chosen;
   // The dialog offers no colour and fonts of the East European set only.
   Memo1->setFont(*chosen);
-  SetTextColour(*Memo1, Qt::black);
+  desktop::SetTextColour(*Memo1, Qt::black);
   memoCharset_ = kEastEuropeanCharset;
   StoreFontInSettings(state_.ViewerSettings, Memo1->font(), memoCharset_, Memo1->palette().color(QPalette::Text),
                       Memo1->logicalDpiY());
