@@ -51,7 +51,9 @@ std::vector<std::string> ModelBody(const std::string& content) {
 
 class LinesMemo : public report_test::LineRecordingMemo {
  protected:
-  void CheckBatch(std::string_view text) override { Require(text.ends_with('\n'), "a batch must end with a whole line"); }
+  void CheckBatch(std::string_view text) override {
+    Require(text.ends_with('\n'), "a batch must end with a whole line");
+  }
 };
 
 }  // namespace
