@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 #include <exception>
 #include <utility>
 
 #include "memo_font.h"
 #include "program_icon.h"
+#include "report_finder.h"
 #include "program_title.h"
 #include "shell_params.h"
 #include "show_report.h"
@@ -50,12 +50,11 @@ ViewerFileWork ProgramFileWork() { return {LoadShellParams, LoadViewerSettings, 
 TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialogs, ViewerFileWork files,
                            QWidget* parent)
     : QMainWindow(parent),
-      Memo1(new QPlainTextEdit(this)),
+      Memo1(new ReportTextView(this)),
       MainMenu1(new QMenuBar(this)),
       task_(std::move(task)),
       dialogs_(dialogs),
       files_(std::move(files)),
-      memo_(*Memo1),
       memoCharset_(kEastEuropeanCharset),
       fontDialogFont_(DesignMemoFont()) {
   setObjectName(QStringLiteral("Raport_Form"));
@@ -64,8 +63,6 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignMemoFont());
@@ -82,6 +79,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
 
   // Key preview: keys reach the window before the memo and the menu bar.
   Memo1->installEventFilter(this);
+  new ReportFinder(*this, *Memo1);  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
   MainMenu1->installEventFilter(this);
 
   SetOuterBounds(*this, kDesignBounds);
@@ -126,7 +124,6 @@ void TRaport_Form::RunStartup() {
 
 void TRaport_Form::ShowCurrentReport() {
   RunReportingErrors([this] { ShowReport(state_, *this); });
-  memo_.Show();
 }
 
 void TRaport_Form::SaveWindowSettings() {
@@ -144,7 +141,6 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& error) {
-    memo_.Show();
     dialogs_.ShowErrorBox(this, desktop::ProgramTitle(), ErrorBoxText(error.what()));
     return false;
   }
@@ -194,7 +190,6 @@ void TRaport_Form::Czcionka1Click() {
 void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TRaport_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
-  memo_.Show();  // what was loaded is in view behind the box
   dialogs_.ShowWarningBox(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 

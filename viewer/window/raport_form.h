@@ -2,6 +2,7 @@
 // RaportVOR's one window: the report memo under a menu bar of three commands
 // (close, read a report, choose the font). The start-up runs once, on the
 // first paint; every way of closing saves the font and the window's bounds.
+// Ctrl+F finds in the report, with a find bar at the bottom.
 #include <QFont>
 #include <QMainWindow>
 
@@ -10,14 +11,13 @@
 #include <optional>
 #include <string>
 
-#include "plain_text_report_memo.h"
+#include "report_text_view.h"
 #include "report_view.h"
 #include "viewer_dialogs.h"
 #include "viewer_state.h"
 
 class QAction;
 class QMenuBar;
-class QPlainTextEdit;
 
 namespace viewer {
 
@@ -39,7 +39,7 @@ class TRaport_Form : public QMainWindow, public ReportView {
   TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialogs, ViewerFileWork files = ProgramFileWork(),
                QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo1;
+  ReportTextView* Memo1;
   QMenuBar* MainMenu1;
   QAction* ZamknijRaport;
   QAction* CzytajNowy;
@@ -63,7 +63,7 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void Czcionka1Click();
 
   // What the report loader needs of the window.
-  ReportMemo& Memo() override { return memo_; }
+  ReportMemo& Memo() override { return Memo1->Memo(); }
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
@@ -86,7 +86,6 @@ class TRaport_Form : public QMainWindow, public ReportView {
   ViewerDialogs& dialogs_;
   ViewerFileWork files_;
   ViewerState state_;
-  PlainTextReportMemo memo_;
   std::uint8_t memoCharset_;
   QFont fontDialogFont_;      // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window
