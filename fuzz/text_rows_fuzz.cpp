@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::size_t> fast = viewer::RowStartsOf(line, metrics);
   const std::vector<std::size_t> reference = report_test::ReferenceRowStarts(line, metrics);
   fuzzing::Require(fast == reference, "the rows differ from the reference",
-                   fuzzing::Escaped(line) + "\n  width " + std::to_string(metrics.rowWidth) + "\n  fast:      " +
-                       Starts(fast) + "\n  reference: " + Starts(reference));
+                   fuzzing::Escaped(line) + "\n  width " + std::to_string(metrics.rowWidth) +
+                       "\n  fast:      " + Starts(fast) + "\n  reference: " + Starts(reference));
   fuzzing::Require(viewer::RowCountOf(line, metrics) == fast.size(), "the row count differs from the rows",
                    fuzzing::Escaped(line));
   for (std::size_t row = 0; row < fast.size(); ++row) {

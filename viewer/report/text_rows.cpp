@@ -117,7 +117,9 @@ void RowIndex::Reset(RowMetrics metrics) {
   firstRows_.assign(1, 0);
 }
 
-void RowIndex::AppendLine(std::string_view line) { firstRows_.push_back(firstRows_.back() + RowCountOf(line, metrics_)); }
+void RowIndex::AppendLine(std::string_view line) {
+  firstRows_.push_back(firstRows_.back() + RowCountOf(line, metrics_));
+}
 
 std::size_t RowIndex::LineOfRow(std::uint64_t row) const {
   if (LineCount() == 0) return 0;

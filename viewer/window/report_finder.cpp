@@ -8,8 +8,7 @@
 
 namespace viewer {
 
-ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view)
-    : QObject(&window), window_(window), view_(view) {
+ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view) : QObject(&window), window_(window), view_(view) {
   struct Command {
     const char* name;
     QKeySequence keys;
@@ -18,7 +17,8 @@ ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view)
   const Command commands[] = {
       {"FindOpen", QKeySequence(Qt::CTRL | Qt::Key_F), [](ReportFinder& finder) { finder.OpenBar(); }},
       {"FindAgainNext", QKeySequence(Qt::Key_F3), [](ReportFinder& finder) { finder.FindAgain(true); }},
-      {"FindAgainPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3), [](ReportFinder& finder) { finder.FindAgain(false); }},
+      {"FindAgainPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+       [](ReportFinder& finder) { finder.FindAgain(false); }},
   };
   for (const Command& command : commands) {
     auto* action = new QAction(&window);

@@ -25,8 +25,8 @@
 namespace viewer {
 namespace {
 
-constexpr int kMargin = 4;          // pixels around the text, as a plain-text field keeps
-constexpr int kSubpixels = 16;      // layout units per pixel on a proportional font
+constexpr int kMargin = 4;      // pixels around the text, as a plain-text field keeps
+constexpr int kSubpixels = 16;  // layout units per pixel on a proportional font
 constexpr int kTabCells = 8;
 constexpr int kAutoScrollMs = 50;  // a row this often while a drag is held above or below the text
 const QColor kMatchColour(255, 226, 110);
@@ -134,7 +134,8 @@ RowMetrics ReportTextView::MeasureRows() const {
   auto known = std::make_shared<std::unordered_map<char32_t, std::int64_t>>();
   auto advance = [metrics = QFontMetricsF(font()), known](char32_t c) {
     if (const auto found = known->find(c); found != known->end()) return found->second;
-    const auto width = static_cast<std::int64_t>(std::lround(metrics.horizontalAdvance(QString::fromUcs4(&c, 1)) * kSubpixels));
+    const auto width =
+        static_cast<std::int64_t>(std::lround(metrics.horizontalAdvance(QString::fromUcs4(&c, 1)) * kSubpixels));
     known->emplace(c, width);
     return width;
   };
@@ -146,9 +147,8 @@ void ReportTextView::Relayout(bool fontChanged) {
   if (fontChanged) {
     const QFontMetricsF metrics(font());
     const double cell = metrics.horizontalAdvance(QLatin1Char('M'));
-    fixedPitch_ = cell > 0 && std::ranges::all_of(QStringLiteral("iW.l_"), [&](QChar c) {
-      return metrics.horizontalAdvance(c) == cell;
-    });
+    fixedPitch_ = cell > 0 && std::ranges::all_of(QStringLiteral("iW.l_"),
+                                                  [&](QChar c) { return metrics.horizontalAdvance(c) == cell; });
     unit_ = fixedPitch_ ? cell : 1.0 / kSubpixels;
     lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())));
     ascent_ = metrics.ascent();
@@ -198,10 +198,14 @@ const std::vector<std::size_t>& ReportTextView::RowStartsOfLine(std::size_t line
 ReportTextView::RowSpan ReportTextView::RowAt(std::uint64_t row) const {
   const std::size_t line = rows_.LineOfRow(row);
   const std::vector<std::size_t>& starts = RowStartsOfLine(line);
-  const auto inLine = static_cast<std::size_t>(std::min<std::uint64_t>(row - rows_.FirstRowOf(line), starts.size() - 1));
+  const auto inLine =
+      static_cast<std::size_t>(std::min<std::uint64_t>(row - rows_.FirstRowOf(line), starts.size() - 1));
   const std::size_t lineStart = text_.LineStart(line);
   const std::size_t end = inLine + 1 < starts.size() ? starts[inLine + 1] : text_.Line(line).size();
-  return {.row = rows_.FirstRowOf(line) + inLine, .line = line, .start = lineStart + starts[inLine], .end = lineStart + end};
+  return {.row = rows_.FirstRowOf(line) + inLine,
+          .line = line,
+          .start = lineStart + starts[inLine],
+          .end = lineStart + end};
 }
 
 ReportTextView::RowSpan ReportTextView::RowOf(std::size_t offset) const {
@@ -448,7 +452,8 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   }
   const int height = viewport()->height();
   const std::uint64_t top = TopRow();
-  const std::uint64_t shown = std::min<std::uint64_t>(rows_.RowCount() - top, static_cast<std::uint64_t>(height / lineHeight_ + 2));
+  const std::uint64_t shown =
+      std::min<std::uint64_t>(rows_.RowCount() - top, static_cast<std::uint64_t>(height / lineHeight_ + 2));
   if (top >= rows_.RowCount() || shown == 0) return;
   const RowSpan first = RowAt(top);
   const RowSpan last = RowAt(top + shown - 1);
@@ -535,7 +540,8 @@ void ReportTextView::focusOutEvent(QFocusEvent* event) {
 bool ReportTextView::HandleCommandKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool control = modifiers == Qt::ControlModifier;
-  if (event->matches(QKeySequence::Copy) || (control && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert))) {
+  if (event->matches(QKeySequence::Copy) ||
+      (control && (event->key() == Qt::Key_C || event->key() == Qt::Key_Insert))) {
     Copy();
     return true;
   }
@@ -552,60 +558,57 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
   const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
   const std::string_view bytes = text_.Bytes();
   const RowSpan here = RowOf(caret_);
-  const auto toRow = [&](std::int64_t delta) {
+  // Up and down keep the x they started from, while they repeat.
+  const auto rowAway = [&](std::int64_t delta) {
     if (goalX_ < 0) goalX_ = XOf(here, caret_);
-    const double goal = goalX_;
     const std::int64_t row = std::clamp<std::int64_t>(static_cast<std::int64_t>(here.row) + delta, 0,
                                                       static_cast<std::int64_t>(rows_.RowCount()) - 1);
-    MoveCaret(OffsetAtRowAndX(static_cast<std::uint64_t>(row), goal), extend);
-    goalX_ = goal;
+    return OffsetAtRowAndX(static_cast<std::uint64_t>(row), goalX_);
   };
+  // Without Shift a selection collapses to its edge, as in any text field.
+  const bool collapse = HasSelection() && !extend;
   const bool lastRowOfLine = here.end == LineEnd(here.line);
   const int page = VisibleRows();
+  bool vertical = false;
+  std::size_t target = caret_;
   switch (event->key()) {
     case Qt::Key_Left:
-      // Without Shift a selection collapses to its start, as in any text field.
-      goalX_ = -1;
-      if (control) {
-        MoveCaret(PreviousWordStart(caret_), extend);
-      } else {
-        MoveCaret(HasSelection() && !extend ? std::min(anchor_, caret_) : PreviousCharacter(bytes, caret_), extend);
-      }
+      target = control    ? PreviousWordStart(caret_)
+               : collapse ? std::min(anchor_, caret_)
+                          : PreviousCharacter(bytes, caret_);
       break;
     case Qt::Key_Right:
-      goalX_ = -1;
-      if (control) {
-        MoveCaret(NextWordStart(caret_), extend);
-      } else {
-        MoveCaret(HasSelection() && !extend ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_), extend);
-      }
+      target = control ? NextWordStart(caret_) : collapse ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_);
       break;
     case Qt::Key_Up:
-      toRow(-1);
-      break;
     case Qt::Key_Down:
-      toRow(1);
+      vertical = true;
+      target = rowAway(event->key() == Qt::Key_Up ? -1 : 1);
       break;
     case Qt::Key_PageUp:
+      vertical = true;
       SetTopRow(TopRow() > static_cast<std::uint64_t>(page) ? TopRow() - page : 0);
-      toRow(-page);
+      target = rowAway(-page);
       break;
     case Qt::Key_PageDown:
+      vertical = true;
       SetTopRow(TopRow() + page);
-      toRow(page);
+      target = rowAway(page);
       break;
     case Qt::Key_Home:
-      goalX_ = -1;
-      MoveCaret(control ? 0 : here.start, extend);
+      target = control ? 0 : here.start;
       break;
     case Qt::Key_End:
-      goalX_ = -1;
-      MoveCaret(control ? TextEnd() : lastRowOfLine || here.end == here.start ? here.end : PreviousCharacter(bytes, here.end),
-                extend);
+      target = control                                   ? TextEnd()
+               : lastRowOfLine || here.end == here.start ? here.end
+                                                         : PreviousCharacter(bytes, here.end);
       break;
     default:
       return false;
   }
+  const double goal = vertical ? goalX_ : -1;
+  MoveCaret(target, extend);
+  goalX_ = goal;
   if (extend) SelectionChanged();
   return true;
 }

@@ -21,7 +21,8 @@ RowMetrics Cells(std::int64_t width) { return RowMetrics{.rowWidth = width, .tab
 
 // Every character but ASCII two units wide: a stand-in for a proportional font.
 RowMetrics Wide(std::int64_t width) {
-  return RowMetrics{.rowWidth = width, .tabStop = 8, .advance = [](char32_t c) -> std::int64_t { return c < 0x80 ? 1 : 2; }};
+  return RowMetrics{
+      .rowWidth = width, .tabStop = 8, .advance = [](char32_t c) -> std::int64_t { return c < 0x80 ? 1 : 2; }};
 }
 
 std::vector<std::string> Rows(std::string_view line, const RowMetrics& metrics) {
@@ -53,37 +54,36 @@ TEST_P(RowsOfALine, BreakAfterBlanksOrAnywhereInALongWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RowsOfALine,
-    testing::Values(
-        WrapCase{"empty", "", 5, {""}},
-        WrapCase{"exactly the width", "abcde", 5, {"abcde"}},
-        WrapCase{"words move whole", "ab cd ef", 5, {"ab cd ", "ef"}},
-        WrapCase{"a word that does not fit moves", "ab cdef", 5, {"ab ", "cdef"}},
-        WrapCase{"a blank at the edge hangs", "abcde fg", 5, {"abcde ", "fg"}},
-        WrapCase{"a run of blanks hangs whole", "abc     de", 4, {"abc     ", "de"}},
-        WrapCase{"trailing blanks add no row", "abc   ", 3, {"abc   "}},
-        WrapCase{"a long word breaks anywhere", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
-        WrapCase{"a long word after a short one", "ab cdefghij k", 4, {"ab ", "cdef", "ghij ", "k"}},
-        WrapCase{"leading blanks stay", "  abcd", 4, {"  ", "abcd"}},
-        WrapCase{"a tab advances to the next stop", "a\tb", 9, {"a\tb"}},
-        WrapCase{"a tab past the edge hangs", "abcdef\tgh", 7, {"abcdef\t", "gh"}},
-        WrapCase{"a tab is a blank to break after", "ab\tcdefgh", 10, {"ab\t", "cdefgh"}},
-        WrapCase{"tabs count from the row's start", "abcd efgh\tij", 6, {"abcd ", "efgh\t", "ij"}},
-        WrapCase{"a tab longer than the row", "\tab", 3, {"\t", "ab"}},
-        WrapCase{"Polish letters are one cell each", "zażółć gęślą jaźń", 6, {"zażółć ", "gęślą ", "jaźń"}},
-        WrapCase{"a long word of two-byte letters", "ąąąąąą", 4, {"ąąąą", "ąą"}},
-        WrapCase{"box drawing, three bytes a cell", "│─│ ─", 3, {"│─│ ", "─"}},
-        WrapCase{"width one", "ab c", 1, {"a", "b ", "c"}},
-        WrapCase{"a width below one is one", "ab", 0, {"a", "b"}}),
+    testing::Values(WrapCase{"empty", "", 5, {""}}, WrapCase{"exactly the width", "abcde", 5, {"abcde"}},
+                    WrapCase{"words move whole", "ab cd ef", 5, {"ab cd ", "ef"}},
+                    WrapCase{"a word that does not fit moves", "ab cdef", 5, {"ab ", "cdef"}},
+                    WrapCase{"a blank at the edge hangs", "abcde fg", 5, {"abcde ", "fg"}},
+                    WrapCase{"a run of blanks hangs whole", "abc     de", 4, {"abc     ", "de"}},
+                    WrapCase{"trailing blanks add no row", "abc   ", 3, {"abc   "}},
+                    WrapCase{"a long word breaks anywhere", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+                    WrapCase{"a long word after a short one", "ab cdefghij k", 4, {"ab ", "cdef", "ghij ", "k"}},
+                    WrapCase{"leading blanks stay", "  abcd", 4, {"  ", "abcd"}},
+                    WrapCase{"a tab advances to the next stop", "a\tb", 9, {"a\tb"}},
+                    WrapCase{"a tab past the edge hangs", "abcdef\tgh", 7, {"abcdef\t", "gh"}},
+                    WrapCase{"a tab is a blank to break after", "ab\tcdefgh", 10, {"ab\t", "cdefgh"}},
+                    WrapCase{"tabs count from the row's start", "abcd efgh\tij", 6, {"abcd ", "efgh\t", "ij"}},
+                    WrapCase{"a tab longer than the row", "\tab", 3, {"\t", "ab"}},
+                    WrapCase{"Polish letters are one cell each", "zażółć gęślą jaźń", 6, {"zażółć ", "gęślą ", "jaźń"}},
+                    WrapCase{"a long word of two-byte letters", "ąąąąąą", 4, {"ąąąą", "ąą"}},
+                    WrapCase{"box drawing, three bytes a cell", "│─│ ─", 3, {"│─│ ", "─"}},
+                    WrapCase{"width one", "ab c", 1, {"a", "b ", "c"}},
+                    WrapCase{"a width below one is one", "ab", 0, {"a", "b"}}),
     [](const testing::TestParamInfo<WrapCase>& info) {
       std::string name;
-      for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
 
 // Lines of blanks, tabs, short and long words, Polish letters and box drawing.
 std::string RandomLine(std::mt19937& random) {
-  static const std::vector<std::string> pieces{" ", " ", "  ", "\t", "a", "ab", "abc", "wynik", "ą", "Łódź", "│", "─",
-                                               "abcdefghijklmnopqrstuvwxyz"};
+  static const std::vector<std::string> pieces{
+      " ", " ", "  ", "\t", "a", "ab", "abc", "wynik", "ą", "Łódź", "│", "─", "abcdefghijklmnopqrstuvwxyz"};
   std::uniform_int_distribution<std::size_t> count(0, 40);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::string line;
@@ -116,8 +116,8 @@ struct PlaceCase {
 
 TEST(PlaceInARow, XOfAnOffsetAndTheOffsetAtThatX) {
   const std::vector<PlaceCase> cases{
-      {"abc", 0, 0}, {"abc", 2, 2}, {"abc", 3, 3}, {"ąbć", 2, 1}, {"ąbć", 5, 3}, {"a\tb", 2, 8}, {"a\tb", 3, 9},
-      {"\t\tx", 2, 16},
+      {"abc", 0, 0}, {"abc", 2, 2},  {"abc", 3, 3},  {"ąbć", 2, 1},
+      {"ąbć", 5, 3}, {"a\tb", 2, 8}, {"a\tb", 3, 9}, {"\t\tx", 2, 16},
   };
   for (const PlaceCase& c : cases) {
     EXPECT_EQ(viewer::XInRow(c.row, c.offset, Cells(80)), c.x) << c.row << " @" << c.offset;
@@ -126,9 +126,9 @@ TEST(PlaceInARow, XOfAnOffsetAndTheOffsetAtThatX) {
 }
 
 TEST(PlaceInARow, AnXFindsTheNearestBoundary) {
-  const RowMetrics wide = Wide(80);  // ASCII one unit, others two
-  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 1, wide), 1U);   // before ą
-  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 2, wide), 3U);   // ą's middle passed
+  const RowMetrics wide = Wide(80);                            // ASCII one unit, others two
+  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 1, wide), 1U);        // before ą
+  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 2, wide), 3U);        // ą's middle passed
   EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 3, Cells(80)), 1U);  // early in the tab
   EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 5, Cells(80)), 2U);  // past its middle
   EXPECT_EQ(viewer::OffsetInRowAt("abc", 99, Cells(80)), 3U);
@@ -146,8 +146,8 @@ TEST(Characters, StepOverWholeCharacters) {
   EXPECT_EQ(viewer::PreviousCharacter(text, 0), 0U);
   EXPECT_EQ(viewer::CodePointAt(text, 1), U'ą');
   EXPECT_EQ(viewer::CodePointAt(text, 3), U'│');
-  EXPECT_EQ(viewer::CodePointAt("\xC4", 0), U'\uFFFD');     // cut short
-  EXPECT_EQ(viewer::CodePointAt("\x85x", 0), U'\uFFFD');    // a stray continuation byte
+  EXPECT_EQ(viewer::CodePointAt("\xC4", 0), U'\uFFFD');   // cut short
+  EXPECT_EQ(viewer::CodePointAt("\x85x", 0), U'\uFFFD');  // a stray continuation byte
 }
 
 TEST(RowIndex, FindsTheLineOfEveryRow) {

@@ -50,7 +50,9 @@ struct Shown {
     view->setFocus();
   }
 
-  QPoint At(std::size_t offset) const { return view->CharacterRect(offset).center() - QPoint(view->CharacterRect(offset).width() / 2 - 1, 0); }
+  QPoint At(std::size_t offset) const {
+    return view->CharacterRect(offset).center() - QPoint(view->CharacterRect(offset).width() / 2 - 1, 0);
+  }
 };
 
 std::string Lines(int count, const std::string& stem = "wiersz ") {
@@ -78,15 +80,16 @@ class ReportTextViewTest : public QObject {
     QTest::newRow("down then down") << Keys{Qt::Key_Right, Qt::Key_Down, Qt::Key_Down} << 14 << 14;
     QTest::newRow("shift end") << Keys{Qt::SHIFT | Qt::Key_End} << 0 << 7;
     QTest::newRow("ctrl end") << Keys{Qt::CTRL | Qt::Key_End} << 15 << 15;
-    QTest::newRow("shift ctrl end, shift left") << Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_End, Qt::SHIFT | Qt::Key_Left} << 0 << 14;
+    QTest::newRow("shift ctrl end, shift left")
+        << Keys{Qt::CTRL | Qt::SHIFT | Qt::Key_End, Qt::SHIFT | Qt::Key_Left} << 0 << 14;
     QTest::newRow("home after end") << Keys{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 8 << 8;
     QTest::newRow("ctrl home") << Keys{Qt::Key_Down, Qt::SHIFT | Qt::CTRL | Qt::Key_Home} << 8 << 0;
     QTest::newRow("left stops at the start") << Keys{Qt::Key_Left} << 0 << 0;
     QTest::newRow("right over a line end") << Keys{Qt::Key_End, Qt::Key_Right} << 8 << 8;
     QTest::newRow("page down to the last line") << Keys{Qt::Key_PageDown} << 13 << 13;
     QTest::newRow("ctrl right to the next word") << Keys{Qt::CTRL | Qt::Key_Right, Qt::CTRL | Qt::Key_Right} << 8 << 8;
-    QTest::newRow("ctrl left to the word's start") << Keys{Qt::Key_Down, Qt::Key_Right, Qt::CTRL | Qt::Key_Left,
-                                                           Qt::CTRL | Qt::SHIFT | Qt::Key_Left} << 8 << 4;
+    QTest::newRow("ctrl left to the word's start")
+        << Keys{Qt::Key_Down, Qt::Key_Right, Qt::CTRL | Qt::Key_Left, Qt::CTRL | Qt::SHIFT | Qt::Key_Left} << 8 << 4;
     QTest::newRow("left collapses a selection to its start")
         << Keys{Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::SHIFT | Qt::Key_Right, Qt::Key_Left} << 1 << 1;
     QTest::newRow("right collapses a selection to its end")
@@ -314,7 +317,8 @@ class ReportTextViewTest : public QObject {
   // A hand-edited settings file may name a proportional font: every character is
   // measured, and no row runs past the right edge.
   void aProportionalFontWrapsWithinTheWidth() {
-    const std::string line = "Wiele wąskich iii i szerokich WWW MMM słów, mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm\n";
+    const std::string line =
+        "Wiele wąskich iii i szerokich WWW MMM słów, mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm\n";
     Shown shown(line + line, 30);
     shown.view->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     const int right = shown.view->viewport()->width();
