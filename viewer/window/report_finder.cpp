@@ -34,7 +34,10 @@ FindBar& ReportFinder::EnsureBar() {
   bar_ = new FindBar(&window_);
   window_.addToolBar(Qt::BottomToolBarArea, bar_);
   connect(bar_, &FindBar::FindRequested, this, &ReportFinder::Find);
-  connect(bar_, &FindBar::Closed, &view_, [this] { view_.setFocus(Qt::OtherFocusReason); });
+  connect(bar_, &FindBar::Closed, &view_, [this] {
+    view_.ClearHighlights();  // with the bar go the marks of its search
+    view_.setFocus(Qt::OtherFocusReason);
+  });
   return *bar_;
 }
 

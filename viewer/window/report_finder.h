@@ -1,8 +1,8 @@
 #pragma once
 // Finding in the report memo: Ctrl+F opens the find bar (made when first
 // wanted), F3 and Shift+F3 find the next and the previous match of the last
-// search, with the bar open or closed. Escape in the bar closes it and gives the
-// memo the focus back.
+// search, with the bar open or closed. Escape in the bar closes it, clears the
+// marks of its matches and gives the memo the focus back.
 #include <QObject>
 
 class QAction;
