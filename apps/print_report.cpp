@@ -34,9 +34,11 @@ class StreamView final : public viewer::ReportView, public viewer::ReportMemo {
 
 int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
                 const viewer::LocalClock& clock) {
-  viewer::SetTaskFile(taskPath);
+  // The print path keeps a state of its own: no parameter file is read.
+  viewer::ViewerState state;
+  viewer::SetTaskFile(state, taskPath);
   StreamView view(out, err);
-  const std::int32_t result = viewer::ShowReport(view, clock);
+  const std::int32_t result = viewer::ShowReport(state, view, clock);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "RaportVOR: %s\n", std::strerror(errno));
     return 2;

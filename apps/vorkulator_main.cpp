@@ -1,37 +1,25 @@
 // VORkulator: the one calculator window and its event loop.
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
+#include "display_check.h"
+#include "hint_timing_style.h"
+#include "journal_dialogs.h"
 #include "kalkulator_form.h"
 #include "polish_translations.h"
 #include "program_icon.h"
 
-namespace {
-
-// Qt aborts with a long message when it finds no display; say it in one line instead.
-bool HasDisplay() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("VORkulator: no display (DISPLAY and WAYLAND_DISPLAY are unset); it needs a desktop session.\n",
-               stderr);
-    return 1;
-  }
+  if (!desktop::RequireDisplay("VORkulator", "it needs a desktop session.")) return 1;
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Windows"));  // the classic look the layout was drawn for
-  calc::InstallPolishQtTranslations(app);
+  // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
+  // whatever the program file is called; also the program title's source.
+  QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
+  calc::UseCalculatorStyle();  // the classic look the layout was drawn for, with its hint timing
+  desktop::InstallPolishQtTranslations(app);
   QApplication::setWindowIcon(calc::ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("vorkulator"));  // Wayland finds the icon through it
-  calc::TKalkulator_Form form;
+  calc::QtJournalDialogs dialogs;
+  calc::TKalkulator_Form form(dialogs);
   form.show();
   return QApplication::exec();
 }

@@ -24,22 +24,22 @@ std::string TempPathFor(const std::string& path) {
 // Opens the old file as writing it in place would, without emptying it, and
 // locks it. Returns its descriptor, -2 when there is no old file, or -1 with
 // the failure recorded (a read-only or locked file is not replaced).
-int LockOldFile(const std::string& path) {
+int LockOldFile(const std::string& path, IoErrorRecord& errors) {
   if (path.find('\0') != std::string::npos) {
-    RecordIoError(IoInvalidFileName);
+    errors.Record(IoInvalidFileName);
     return -1;
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return -2;
-    RecordIoError(IoCodeFromErrno(errno));
+    errors.Record(IoCodeFromErrno(errno));
     return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
     ::close(fd);
-    RecordIoError(IoAccessDenied);
+    errors.Record(IoAccessDenied);
     return -1;
   }
   return fd;
@@ -60,7 +60,7 @@ void SyncDirectoryOf(const std::string& path) {
 ReplacementFile::~ReplacementFile() { Discard(); }
 
 TextFile& ReplacementFile::File() {
-  if (!file_) file_.emplace();
+  if (!file_) file_.emplace(errors_);
   return *file_;
 }
 
@@ -75,7 +75,7 @@ void ReplacementFile::Discard() {
 void ReplacementFile::Open(const std::string& path) {
   Discard();
   path_ = path;
-  const int old = LockOldFile(path);
+  const int old = LockOldFile(path, errors_);
   if (old == -1) return;
   oldFileLock_ = old;
   const std::string temp = TempPathFor(path);
@@ -92,7 +92,7 @@ void ReplacementFile::Open(const std::string& path) {
 
 void ReplacementFile::Commit() {
   if (!file_ || !file_->IsOpen()) {
-    RecordIoError(IoFileNotOpen);
+    errors_.Record(IoFileNotOpen);
     Discard();
     return;
   }
@@ -101,7 +101,7 @@ void ReplacementFile::Commit() {
     return;
   }
   if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    RecordIoError(IoCodeFromErrno(errno));
+    errors_.Record(IoCodeFromErrno(errno));
     Discard();
     return;
   }

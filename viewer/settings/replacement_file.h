@@ -11,7 +11,8 @@ namespace viewer {
 
 class ReplacementFile {
  public:
-  ReplacementFile() = default;
+  // Failures go to `errors`, which must outlive the file.
+  explicit ReplacementFile(IoErrorRecord& errors) : errors_(errors) {}
   ~ReplacementFile();  // removes the temporary file unless committed
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -29,6 +30,7 @@ class ReplacementFile {
  private:
   void Discard();
 
+  IoErrorRecord& errors_;
   std::optional<TextFile> file_;
   std::string path_;
   std::string tempPath_;

@@ -1,0 +1,31 @@
+#include "raport_program.h"
+
+#include <QApplication>
+
+#include "display_check.h"
+#include "polish_translations.h"
+#include "program_icon.h"
+#include "raport_form.h"
+#include "viewer_dialogs.h"
+
+namespace viewer {
+
+int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
+  if (!desktop::RequireDisplay("RaportVOR", "use \"RaportVOR --print TASK\" to print a report without one.")) {
+    return 1;
+  }
+  QApplication app(argc, argv);
+  // Message boxes take the program's title from this name, whatever the file is
+  // called, and X11 the window class (WM_CLASS) that the desktop entry's
+  // StartupWMClass names; so it is set before the window is made.
+  QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
+  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setDesktopFileName(QStringLiteral("raportvor"));  // Wayland finds the icon through it
+  desktop::InstallPolishQtTranslations(app);  // without them Qt's texts stay English
+  QtViewerDialogs dialogs;
+  TRaport_Form Raport_Form(std::move(task), dialogs);
+  Raport_Form.show();
+  return QApplication::exec();
+}
+
+}  // namespace viewer
