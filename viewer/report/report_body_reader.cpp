@@ -1,7 +1,7 @@
 #include "report_body_reader.h"
 
 #include <array>
-#include <cstdint>
+#include <bit>
 #include <cstring>
 
 #include "report_line_filter.h"
@@ -17,39 +17,91 @@ namespace {
 
 constexpr char kEndOfData = '\x1A';
 
-// The bytes below 80 hex that stop the copying: the line end, CR, the end of the data,
-// and every byte the line filter looks for ("!!", "<Enter>", "WIERSZ", "KOLUMN", and
-// the '>' of every prompt; its box bytes are all above 7F). Every end marker holds
-// one of them within its 43 bytes ('>', 'W', 'K'), so a line without any is no marker.
-constexpr std::array<char, 8> kStopBytes = {'\n', '\r', kEndOfData, '!', '<', '>', 'K', 'W'};
+// Every byte the line filter looks for: the first bytes it needs of "!!", "<Enter>",
+// "WIERSZ" and "KOLUMN", the '>' of every prompt, and the corners and the bar that
+// begin its box pairs. Every end marker holds one of them within its 43 bytes ('>',
+// 'W', 'K'), so a line without any is no marker either.
+constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 0xDA, 0xC0, 0xB3};
 
-constexpr std::array<bool, 256> kStops = [] {
-  std::array<bool, 256> stops{};
-  for (const char c : kStopBytes) stops[static_cast<unsigned char>(c)] = true;
-  for (std::size_t byte = 0x80; byte < stops.size(); ++byte) stops[byte] = true;
-  return stops;
+// One bit a byte, for a chunk of up to 64 bytes.
+struct ChunkMasks {
+  std::uint64_t ends = 0;    // LF and the byte 1A
+  std::uint64_t crs = 0;
+  std::uint64_t high = 0;    // from 80 hex up
+  std::uint64_t filter = 0;  // kFilterBytes
+};
+
+enum ByteKind : std::uint8_t { kEnd = 1, kCr = 2, kHigh = 4, kFilter = 8 };
+
+constexpr std::array<std::uint8_t, 256> kKindOfByte = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  kinds['\n'] = kEnd;
+  kinds[static_cast<unsigned char>(kEndOfData)] = kEnd;
+  kinds['\r'] = kCr;
+  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = kHigh;
+  for (const unsigned char byte : kFilterBytes) kinds[byte] |= kFilter;
+  return kinds;
 }();
 
-// The box bytes the filter turns into '-' and '|' begin with one of these.
-bool IsFilterBoxByte(unsigned char byte) { return byte == 0xDA || byte == 0xC0 || byte == 0xB3; }
-
-// The number of bytes before the first stop byte from `p`, copying them to `out` on
-// the way (sixteen at a time, so `out` must have room for 16 more than it gets).
-std::size_t CopyUntilStop(const char* p, const char* end, char* out) {
-  const char* const start = p;
-#if defined(__SSE2__)
-  for (; end - p >= 16; p += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i stops = _mm_setzero_si128();
-    for (const char c : kStopBytes) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
-    const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(stops) | _mm_movemask_epi8(block));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (p - start)), block);
-    if (hits != 0) return static_cast<std::size_t>(p - start) + static_cast<std::size_t>(__builtin_ctz(hits));
+ChunkMasks ScalarMasks(const char* p, std::size_t size) {
+  ChunkMasks masks;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t kind = kKindOfByte[static_cast<unsigned char>(p[i])];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if ((kind & kEnd) != 0) masks.ends |= bit;
+    if ((kind & kCr) != 0) masks.crs |= bit;
+    if ((kind & kHigh) != 0) masks.high |= bit;
+    if ((kind & kFilter) != 0) masks.filter |= bit;
   }
-#endif
-  for (; p != end && !kStops[static_cast<unsigned char>(*p)]; ++p) out[p - start] = *p;
-  return static_cast<std::size_t>(p - start);
+  return masks;
 }
+
+#if defined(__SSE2__)
+class VectorMasks {
+ public:
+  // The masks of 64 bytes at `p`.
+  ChunkMasks Of(const char* p) const {
+    ChunkMasks masks;
+    for (int block = 0; block < 4; ++block) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * block));
+      const int shift = 16 * block;
+      masks.ends |= Bits(_mm_or_si128(Equal(bytes, lf_), Equal(bytes, endOfData_)), shift);
+      masks.crs |= Bits(Equal(bytes, cr_), shift);
+      masks.high |= Bits(bytes, shift);
+      __m128i filter = Equal(bytes, filter_[0]);
+      for (std::size_t i = 1; i < kFilterBytes.size(); ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
+      masks.filter |= Bits(filter, shift);
+    }
+    return masks;
+  }
+
+ private:
+  static __m128i Equal(__m128i a, __m128i b) { return _mm_cmpeq_epi8(a, b); }
+  // The sign bits of the sixteen bytes, moved up by `shift`.
+  static std::uint64_t Bits(__m128i bytes, int shift) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << shift;
+  }
+  static __m128i Splat(unsigned char byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+
+  const __m128i lf_ = Splat('\n');
+  const __m128i cr_ = Splat('\r');
+  const __m128i endOfData_ = Splat(kEndOfData);
+  // A plain array: std::array would drop the vector type's alignment attribute.
+  const __m128i filter_[kFilterBytes.size()] = {Splat(kFilterBytes[0]), Splat(kFilterBytes[1]), Splat(kFilterBytes[2]),
+                                                Splat(kFilterBytes[3]), Splat(kFilterBytes[4]), Splat(kFilterBytes[5]),
+                                                Splat(kFilterBytes[6]), Splat(kFilterBytes[7])};
+};
+#endif
+
+// Bits from..to-1 (to at most 64).
+std::uint64_t Range(unsigned from, unsigned to) {
+  const std::uint64_t below = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+  return below & ~((std::uint64_t{1} << from) - 1);
+}
+
+// 0, 1, or 2 for more: all a line needs to know of its CRs. (A population count is a
+// library call on the baseline x86-64.)
+std::size_t CrCount(std::uint64_t crs) { return (crs != 0 ? 1 : 0) + ((crs & (crs - 1)) != 0 ? 1 : 0); }
 
 void AppendWithoutCrs(std::string& text, std::string_view bytes) {
   for (const char c : bytes) {
@@ -59,88 +111,85 @@ void AppendWithoutCrs(std::string& text, std::string_view bytes) {
 
 }  // namespace
 
-std::string_view ReportBodyReader::RawLine(const char* lineIn, const char* lf) {
-  const std::string_view here(lineIn, static_cast<std::size_t>(lf - lineIn));
-  if (earlier_.empty()) {
-    if (crs_ == 0) return here;
-    if (crs_ == 1 && here.back() == '\r') return here.substr(0, here.size() - 1);
+char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, char* out) {
+  // CRs are no part of a line; CR LF leaves the text as it is.
+  if (marks.crs == 1 && raw.back() == '\r') {
+    raw.remove_suffix(1);
+  } else if (marks.crs != 0) {
+    scratch_.clear();
+    AppendWithoutCrs(scratch_, raw);
+    raw = scratch_;
   }
-  AppendWithoutCrs(earlier_, here);
-  return earlier_;
-}
-
-std::size_t ReportBodyReader::EndLine(char* line, char* out, std::string_view raw) {
-  if (filterBytes_) {
+  if (marks.filter) {
     if (IsReportEnd(raw)) {
       ended_ = true;
-      return 0;
+      return out;
     }
-    const std::string_view shown = FilterReportLine(raw, scratch_);
-    if (shown.empty()) {
-      out = line;
-    } else if (shown != raw) {
-      // Never longer than the decoded line it replaces: the filter only deletes bytes
-      // and turns two-byte characters into '-' and '|'.
-      out = DecodeReportText(shown, line);
-    }
+    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_);
   }
-  written_ = 0;
-  filterBytes_ = false;
-  crs_ = 0;
-  earlier_.clear();
-  if (out == line) return 0;  // nothing to show
-  *out++ = '\n';
-  const auto length = static_cast<std::size_t>(out - line);
-  sink_.EndLine(length);
-  return length;
+  if (raw.empty()) return out;
+  char* end = out;
+  if (marks.high) {
+    end = DecodeReportText(raw, out);
+  } else {
+    std::memcpy(out, raw.data(), raw.size());
+    end += raw.size();
+  }
+  *end++ = '\n';
+  sink_.EndLine(static_cast<std::size_t>(end - out));
+  return end;
 }
 
 bool ReportBodyReader::Feed(std::string_view bytes) {
   if (ended_) return false;
-  // Room for every byte at its longest in UTF-8, the sixteen bytes a copy may write
-  // beyond what it keeps, and a line end.
-  char* line = sink_.LineRoom(written_, written_ + bytes.size() * MaxUtf8BytesPerReportByte + 16 + 1);
-  char* out = line + written_;
-  const char* p = bytes.data();
-  const char* const end = p + bytes.size();
-  const char* lineIn = p;
-  while (p != end) {
-    const std::size_t copied = CopyUntilStop(p, end, out);
-    p += copied;
-    out += copied;
-    if (p == end) break;
-    const auto byte = static_cast<unsigned char>(*p);
-    if (byte == '\n' || byte == static_cast<unsigned char>(kEndOfData)) {
-      // The next line starts after this one when it is shown, in its place when not.
-      line += EndLine(line, out, RawLine(lineIn, p));
-      out = line;
-      if (byte != '\n') ended_ = true;
-      if (ended_) return false;
-      lineIn = ++p;
-      continue;
+  // Every byte at its longest in UTF-8; a line end is one of the bytes.
+  char* out = sink_.LineRoom((earlier_.size() + bytes.size()) * MaxUtf8BytesPerReportByte + 1);
+  const char* const begin = bytes.data();
+  std::size_t lineStart = 0;
+#if defined(__SSE2__)
+  const VectorMasks vector;
+#endif
+  for (std::size_t chunk = 0; chunk < bytes.size(); chunk += 64) {
+    const auto size = static_cast<unsigned>(std::min<std::size_t>(64, bytes.size() - chunk));
+#if defined(__SSE2__)
+    const ChunkMasks masks = size == 64 ? vector.Of(begin + chunk) : ScalarMasks(begin + chunk, size);
+#else
+    const ChunkMasks masks = ScalarMasks(begin + chunk, size);
+#endif
+    unsigned from = lineStart > chunk ? static_cast<unsigned>(lineStart - chunk) : 0;
+    for (std::uint64_t ends = masks.ends & Range(from, size); ends != 0; ends &= ends - 1) {
+      const auto at = static_cast<unsigned>(std::countr_zero(ends));
+      const std::uint64_t line = Range(from, at);
+      marks_.crs += CrCount(masks.crs & line);
+      marks_.high = marks_.high || (masks.high & line) != 0;
+      marks_.filter = marks_.filter || (masks.filter & line) != 0;
+      std::string_view raw(begin + lineStart, chunk + at - lineStart);
+      if (!earlier_.empty()) raw = earlier_.append(raw);
+      out = ShowLine(raw, marks_, out);
+      earlier_.clear();
+      marks_ = {};
+      if (ended_ || begin[chunk + at] == kEndOfData) {
+        ended_ = true;
+        return false;
+      }
+      lineStart = chunk + at + 1;
+      from = at + 1;
     }
-    ++p;
-    if (byte == '\r') {
-      ++crs_;
-    } else if (byte >= 0x80) {
-      filterBytes_ = filterBytes_ || IsFilterBoxByte(byte);
-      out = DecodeReportText(std::string_view(p - 1, 1), out);
-    } else {
-      filterBytes_ = true;
-      *out++ = static_cast<char>(byte);
-    }
+    const std::uint64_t rest = Range(std::min(from, size), size);
+    marks_.crs += CrCount(masks.crs & rest);
+    marks_.high = marks_.high || (masks.high & rest) != 0;
+    marks_.filter = marks_.filter || (masks.filter & rest) != 0;
   }
-  written_ = static_cast<std::size_t>(out - line);
-  AppendWithoutCrs(earlier_, std::string_view(lineIn, static_cast<std::size_t>(end - lineIn)));
-  crs_ = 0;  // they are left out of earlier_ already
+  earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));
   return true;
 }
 
 void ReportBodyReader::Finish() {
   if (ended_) return;
   ended_ = true;
-  char* line = sink_.LineRoom(written_, written_ + 1);
-  EndLine(line, line + written_, earlier_);
+  if (earlier_.empty()) return;
+  char* out = sink_.LineRoom(earlier_.size() * MaxUtf8BytesPerReportByte + 1);
+  ShowLine(earlier_, marks_, out);
 }
 
 }  // namespace viewer

@@ -1,11 +1,12 @@
 #pragma once
 // The body of a report, from the bytes after its header to its end, made into the
-// shown lines in one pass: each byte is looked at once to find the line ends, the CRs
-// to leave out, the byte 1A that ends the data and the bytes the line filter or the
-// end markers look for, and is decoded to UTF-8 on the way. Only a line that holds
-// such a byte goes through the filter and the end-marker test as well, and is decoded
-// again only when the filter changed it.
+// shown lines in one pass: one vector scan over the bytes marks the line ends, the
+// CRs, the byte 1A that ends the data, the bytes from 80 hex up and every byte the
+// line filter or the end markers look for. A line with none of them is copied as it
+// stands, one with high bytes only is decoded; only a line that holds a byte the
+// filter looks for goes through the end-marker test and the filter as well.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,9 @@ class ShownLineSink {
  public:
   virtual ~ShownLineSink() = default;
 
-  // Room at the end for the unfinished line to reach `bytes` bytes; its first `written`
-  // bytes, written through an earlier call, are kept. Returns where the line starts;
-  // the room lasts until the next call of LineRoom.
-  virtual char* LineRoom(std::size_t written, std::size_t bytes) = 0;
-  // The line of `length` bytes at the place LineRoom gave, its '\n' included, is
-  // complete; the next line starts right after it, in the same room.
+  // Room for `bytes` more bytes of whole lines at the end; lasts until the next call.
+  virtual char* LineRoom(std::size_t bytes) = 0;
+  // The next `length` bytes of the room, one line with its '\n', are complete.
   virtual void EndLine(std::size_t length) = 0;
 };
 
@@ -36,19 +34,22 @@ class ReportBodyReader {
   void Finish();
 
  private:
-  // Completes the line whose output runs from `line` to `out`; `raw` is its text as
-  // read, without CRs. Returns the bytes it takes in the sink, its '\n' included: 0
-  // when it is not shown. An end marker ends the body.
-  std::size_t EndLine(char* line, char* out, std::string_view raw);
-  // The text of the line that ends at `lf` and began at `lineIn` of this feed.
-  std::string_view RawLine(const char* lineIn, const char* lf);
+  // What the scan found in the unfinished line so far.
+  struct LineMarks {
+    std::size_t crs = 0;  // counted up to 2 a chunk: only 0 and 1 matter
+    bool high = false;    // bytes from 80 hex up
+    bool filter = false;  // a byte the filter or the end markers look for
+  };
+
+  // Shows the line `raw` (CRs included) at `out` unless the filter drops it; returns
+  // the end of what was written. An end marker ends the body.
+  char* ShowLine(std::string_view raw, const LineMarks& marks, char* out);
 
   ShownLineSink& sink_;
-  std::size_t written_ = 0;  // bytes of the unfinished line already in the sink
-  bool filterBytes_ = false;  // the unfinished line holds a byte the filter looks for
-  std::size_t crs_ = 0;       // CRs of the unfinished line in this feed
-  std::string earlier_;       // the unfinished line's text from earlier feeds, without CRs
-  std::string scratch_;       // the filter's
+  LineMarks marks_;
+  std::string earlier_;  // the unfinished line's bytes from earlier feeds
+  std::string scratch_;  // a line without its CRs, and the filter's
+  std::string filtered_;
   bool ended_ = false;
 };
 

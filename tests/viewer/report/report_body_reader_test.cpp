@@ -22,18 +22,21 @@ class StringSink : public viewer::ShownLineSink {
  public:
   std::string shown;
 
-  char* LineRoom(std::size_t written, std::size_t bytes) override {
-    EXPECT_LE(written, buffer_.size() - shown.size());
-    buffer_.resize(shown.size() + bytes);
-    return buffer_.data() + shown.size();
+  char* LineRoom(std::size_t bytes) override {
+    room_.assign(bytes, '\0');
+    used_ = 0;
+    return room_.data();
   }
   void EndLine(std::size_t length) override {
-    shown.append(buffer_, shown.size(), length);
+    ASSERT_LE(used_ + length, room_.size());
+    shown.append(room_, used_, length);
+    used_ += length;
     EXPECT_TRUE(shown.ends_with('\n'));
   }
 
  private:
-  std::string buffer_;  // the first shown.size() bytes are `shown`
+  std::string room_;
+  std::size_t used_ = 0;
 };
 
 // The body's shown lines, one line at a time, as the specification of the loader has it.
