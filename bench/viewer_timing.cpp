@@ -198,7 +198,7 @@ int RunBench(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
   NoDialogs dialogs;
   viewer::ViewerFileWork files = viewer::ProgramFileWork();
-  files.saveViewerSettings = [] {};  // the bench leaves no settings behind
+  files.saveViewerSettings = [](viewer::ViewerState&) {};  // the bench leaves no settings behind
   viewer::TRaport_Form window(task, dialogs, files);
   auto* memo = window.findChild<QAbstractScrollArea*>(QStringLiteral("Memo1"));
   if (memo == nullptr) {
