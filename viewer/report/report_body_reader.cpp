@@ -93,8 +93,9 @@ class VectorMasks {
 };
 #endif
 
-// Bits from..to-1 (to at most 64).
+// Bits from..to-1 (to at most 64); none when from is not below to.
 std::uint64_t Range(unsigned from, unsigned to) {
+  if (from >= to) return 0;
   const std::uint64_t below = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
   return below & ~((std::uint64_t{1} << from) - 1);
 }
@@ -175,7 +176,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       lineStart = chunk + at + 1;
       from = at + 1;
     }
-    const std::uint64_t rest = Range(std::min(from, size), size);
+    const std::uint64_t rest = Range(from, size);
     marks_.crs += CrCount(masks.crs & rest);
     marks_.high = marks_.high || (masks.high & rest) != 0;
     marks_.filter = marks_.filter || (masks.filter & rest) != 0;

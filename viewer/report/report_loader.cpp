@@ -8,7 +8,8 @@
 
 #include "io_error.h"
 #include "report_banner.h"
-#include "report_line_filter.h"
+#include "report_body_reader.h"
+#include "report_text.h"
 #include "report_text_decoder.h"
 #include "task_names.h"
 #include "text_file.h"
@@ -21,21 +22,25 @@ static_assert(ReportEndMarkers[0].size() == kEndMarkerLength);
 static_assert(ReportEndMarkers[1].size() == kEndMarkerLength);
 static_assert(ReportEndMarkers[2].size() == kEndMarkerLength);
 
-// Shown body lines, decoded as they come and handed to the memo many at a time. The
-// buffer keeps room for the longest UTF-8 a line can become (MaxUtf8BytesPerReportByte
-// bytes a byte), so a line is decoded in one go; room never written costs no memory.
-class BodyBatch {
+// Shown body lines for a memo that takes them through AppendLines: written into a
+// buffer of this sink's own and handed over many at a time, between two feeds of the
+// reader. Room never written costs no memory.
+class BatchSink final : public ShownLineSink {
  public:
-  explicit BodyBatch(ReportMemo& memo) : memo_(memo) {}
+  explicit BatchSink(ReportMemo& memo) : memo_(memo) {}
 
-  void Add(std::string_view line) {
-    const std::size_t room = line.size() * MaxUtf8BytesPerReportByte + 1;
-    if (capacity_ - used_ < room) MakeRoom(room);
-    char* end = DecodeReportText(line, utf8_.get() + used_);
-    *end++ = '\n';
-    used_ = static_cast<std::size_t>(end - utf8_.get());
-    if (used_ >= ReportMemoBatchBytes) Flush();
+  char* LineRoom(std::size_t bytes) override {
+    if (used_ >= ReportMemoBatchBytes || capacity_ - used_ < bytes) Flush();
+    if (capacity_ < bytes) {
+      // Empty once flushed: nothing is copied, and the old buffer is gone before the new one comes.
+      utf8_.reset();
+      capacity_ = std::max(bytes, kCapacity);
+      utf8_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    }
+    return utf8_.get() + used_;
   }
+
+  void EndLine(std::size_t length) override { used_ += length; }
 
   void Flush() {
     if (used_ == 0) return;
@@ -44,24 +49,43 @@ class BodyBatch {
   }
 
  private:
-  // Room for a batch and the line that completes it.
+  // Room for a batch and the feed that completes it, at its longest in UTF-8.
   static constexpr std::size_t kCapacity = 2 * ReportMemoBatchBytes;
-
-  // The lines gathered so far go to the memo first, so that a new buffer starts
-  // empty: nothing is copied, and the old buffer is gone before the new one comes.
-  void MakeRoom(std::size_t room) {
-    Flush();
-    if (capacity_ >= room) return;
-    utf8_.reset();
-    capacity_ = std::max(room, kCapacity);
-    utf8_ = std::make_unique_for_overwrite<char[]>(capacity_);
-  }
+  static_assert(kCapacity - ReportMemoBatchBytes >= MaxUtf8BytesPerReportByte * TextFileBufferSize + 1);
 
   ReportMemo& memo_;
-  std::unique_ptr<char[]> utf8_;  // the first used_ bytes are the decoded lines
+  std::unique_ptr<char[]> utf8_;  // the first used_ bytes are whole decoded lines
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
+
+// Shown body lines written straight into the memo's own text.
+class TextSink final : public ShownLineSink {
+ public:
+  explicit TextSink(ReportText& text) : text_(text) {}
+
+  char* LineRoom(std::size_t bytes) override {
+    next_ = text_.LineRoom(bytes);
+    return next_;
+  }
+  void EndLine(std::size_t length) override {
+    next_ += length;
+    text_.EndLine(next_);
+  }
+
+ private:
+  ReportText& text_;
+  char* next_ = nullptr;  // where the next line starts
+};
+
+// Reads the body, after the header, into `sink`.
+void ReadBody(TextFile& report, ShownLineSink& sink) {
+  ReportBodyReader body(sink);
+  for (std::string_view bytes = report.NextBytes(); !bytes.empty(); bytes = report.NextBytes()) {
+    if (!body.Feed(bytes)) return;
+  }
+  body.Finish();
+}
 
 void AppendBanner(ReportMemo& memo, const std::string& taskName, const QDateTime& loadedAt) {
   std::string lines;
@@ -98,18 +122,17 @@ std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& 
   AppendBanner(memo, state.TaskName, clock());
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();
 
-  // Each line is a view into the reader's buffer, used up before the reader moves
-  // on. A line the reader had to copy, and a line the filter rewrites, are held in
-  // the same string, so that even a huge line is held only once.
-  BodyBatch body(memo);
-  std::string copy;
-  do {
-    const std::string_view line = report.NextLine(copy);
-    if (IsReportEnd(line)) break;
-    const std::string_view shown = FilterReportLine(line, copy);
-    if (!shown.empty()) body.Add(shown);
-  } while (!report.AtEnd());
-  body.Flush();
+  // A memo that keeps a ReportText gets the lines written straight into it, which
+  // takes the whole body at its longest without ever moving.
+  if (ReportText* text = memo.Text()) {
+    text->Reserve(report.BytesLeft() * MaxUtf8BytesPerReportByte + 1);
+    TextSink sink(*text);
+    ReadBody(report, sink);
+  } else {
+    BatchSink sink(memo);
+    ReadBody(report, sink);
+    sink.Flush();
+  }
 
   report.Close();
   return io.Take();

@@ -5,6 +5,8 @@
 
 namespace viewer {
 
+class ReportText;
+
 class ReportMemo {
  public:
   virtual ~ReportMemo() = default;
@@ -16,6 +18,10 @@ class ReportMemo {
   // report arrives in a few such batches (see ReportMemoBatchBytes), a small one in two:
   // the banner, then the body.
   virtual void AppendLines(std::string_view lines) = 0;
+
+  // The memo's text when it keeps it as a ReportText: the loader then writes the
+  // lines straight into it rather than through AppendLines.
+  virtual ReportText* Text() { return nullptr; }
 };
 
 }  // namespace viewer

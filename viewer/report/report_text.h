@@ -16,6 +16,7 @@ class ReportText final : public ReportMemo {
   void Clear() override;
   // Whole lines, each ending in '\n'; a batch whose last line lacks its '\n' gets one.
   void AppendLines(std::string_view lines) override;
+  ReportText* Text() override { return this; }
 
   std::size_t LineCount() const { return lineStarts_.size(); }
   // Without its '\n'. `index` below LineCount().
@@ -31,9 +32,9 @@ class ReportText final : public ReportMemo {
   // The loader's way in, without a copy. Makes room for `bytes` more bytes in one
   // allocation, so that a report reserved from its file's size never moves.
   void Reserve(std::size_t bytes);
-  // Room for `bytes` more bytes at the end of the text; the caller writes one line
-  // there, its '\n' included, and hands the end of what it wrote to EndLine. The
-  // room stays valid until the next call that changes the text.
+  // Room for `bytes` more bytes at the end of the text; the caller writes lines
+  // there, each with its '\n', and hands the end of each to EndLine. The room lasts
+  // until the next LineRoom, Reserve, AppendLines or Clear.
   char* LineRoom(std::size_t bytes);
   void EndLine(const char* end);
 

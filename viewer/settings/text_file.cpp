@@ -125,6 +125,16 @@ void TextFile::OpenForWriting(const std::string& path) {
 // Refills the empty buffer; false when no data byte is left. A read failure
 // is recorded and ends the data, so reading loops always finish.
 bool TextFile::Fill() {
+  if (!Read()) return false;
+  if (const void* eof = std::memchr(buffer_.get(), EndOfData, end_)) {
+    end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.get());
+    dataEnded_ = true;
+  }
+  return end_ > 0;
+}
+
+// Fill without looking for the byte 1A.
+bool TextFile::Read() {
   if (dataEnded_) return false;
   pos_ = end_ = 0;
   const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(BufferSize, unreadBytes_));
@@ -139,11 +149,18 @@ bool TextFile::Fill() {
   }
   end_ = static_cast<std::size_t>(got);
   unreadBytes_ -= end_;
-  if (const void* eof = std::memchr(buffer_.get(), EndOfData, end_)) {
-    end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.get());
-    dataEnded_ = true;
+  return true;
+}
+
+std::string_view TextFile::NextBytes() {
+  if (mode_ != Mode::Reading) {
+    errors_.Record(IoFileNotOpenForInput);
+    return {};
   }
-  return end_ > 0;
+  if (pos_ == end_ && !Read()) return {};
+  const std::string_view bytes(buffer_.get() + pos_, end_ - pos_);
+  pos_ = end_;
+  return bytes;
 }
 
 int TextFile::Peek() {

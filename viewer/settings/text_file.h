@@ -54,6 +54,14 @@ class TextFile {
   // last byte is copied, into `spare` (whatever it held is replaced), and the
   // view is then of `spare`.
   std::string_view NextLine(std::string& spare);
+  // The unread bytes as the file holds them, many lines at once, for a reader that
+  // splits the lines itself: what is left in the buffer, else the next read, up to
+  // the size the file had at its open. Empty at the end of the file and after a
+  // failure (recorded; not open: 104). The byte 1A is not looked for: the caller
+  // ends the data there. The view is valid until the next operation on the file.
+  std::string_view NextBytes();
+  // At least as many bytes as NextBytes will still give.
+  std::uint64_t BytesLeft() const { return unreadBytes_ + (end_ - pos_); }
   // True when no data byte is left (the byte 1A ends the data). A byte still in
   // the buffer answers at once: the test comes after every line of a report.
   bool AtEnd() {
@@ -81,6 +89,7 @@ class TextFile {
   enum class Mode { Closed, Reading, Writing };
 
   bool Fill();
+  bool Read();
   int Peek();
   bool AtEndOfData();  // the end test once the buffer is used up, or not open
   void Flush();

@@ -8,6 +8,7 @@
 #include "report_banner.h"
 #include "report_fixture.h"
 #include "report_loader.h"
+#include "report_text.h"
 #include "windows_1250.h"
 
 namespace {
@@ -187,6 +188,28 @@ TEST(IsReportEnd, NeedsAllFortyThreeBytesAtTheStart) {
   EXPECT_EQ(ReportEndMarkers[0].size(), 43u);
   EXPECT_EQ(ReportEndMarkers[1].size(), 43u);
   EXPECT_EQ(ReportEndMarkers[2].size(), 43u);
+}
+
+// A memo that keeps a ReportText has the lines written straight into it: the same
+// lines as a memo that takes batches, across many reads of the file, with lines
+// that cross the reads and grow threefold in UTF-8, loaded twice into the same text.
+TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchMemoGets) {
+  std::string report = Header();
+  const std::vector<std::string> lines = {"VOR> REAL> 3.5", "wynik \xB9\xE6\xEA zako\xF1\x63zone", "",
+                                          "\xDA\xC4\xC4\xBF", " \xB3 a \xB3 b", "Nacisnij <Enter>"};
+  for (std::size_t i = 0; report.size() < 3 * 1024 * 1024; ++i) report += lines[i % lines.size()] + "\r\n";
+  report += std::string(600 * 1024, '\x80') + "\r\nprzed\r\n" + std::string(ReportEndMarkers[1]) + "\r\npo\r\n";
+  UseReport(report);
+
+  RecordingMemo batches;
+  ASSERT_EQ(LoadReport(state, batches, FirstLoad), 0);
+  viewer::ReportText text;
+  for (int load = 0; load < 2; ++load) {
+    ASSERT_EQ(LoadReport(state, text, FirstLoad), 0);
+    ASSERT_EQ(text.LineCount(), batches.lines.size());
+    for (std::size_t i = 0; i < text.LineCount(); ++i) ASSERT_EQ(text.Line(i), batches.lines[i]) << i;
+  }
+  EXPECT_EQ(batches.lines.back(), "przed");
 }
 
 }  // namespace
