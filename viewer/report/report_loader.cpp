@@ -128,6 +128,7 @@ std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& 
     text->Reserve(report.BytesLeft() * MaxUtf8BytesPerReportByte + 1);
     TextSink sink(*text);
     ReadBody(report, sink);
+    memo.TextWritten();
   } else {
     BatchSink sink(memo);
     ReadBody(report, sink);

@@ -20,8 +20,10 @@ class ReportMemo {
   virtual void AppendLines(std::string_view lines) = 0;
 
   // The memo's text when it keeps it as a ReportText: the loader then writes the
-  // lines straight into it rather than through AppendLines.
+  // lines straight into it rather than through AppendLines, and calls TextWritten
+  // once they are all there.
   virtual ReportText* Text() { return nullptr; }
+  virtual void TextWritten() {}
 };
 
 }  // namespace viewer

@@ -100,6 +100,10 @@ void ReportTextView::ClearText() {
 
 void ReportTextView::AppendText(std::string_view lines) {
   text_.AppendLines(lines);
+  TextAppended();
+}
+
+void ReportTextView::TextAppended() {
   for (std::size_t line = rows_.LineCount(); line < text_.LineCount(); ++line) rows_.AppendLine(text_.Line(line));
   UpdateScrollRange();
   viewport()->update();

@@ -106,6 +106,8 @@ class ReportTextView : public QAbstractScrollArea {
     explicit ViewMemo(ReportTextView& view) : view_(view) {}
     void Clear() override { view_.ClearText(); }
     void AppendLines(std::string_view lines) override { view_.AppendText(lines); }
+    ReportText* Text() override { return &view_.text_; }
+    void TextWritten() override { view_.TextAppended(); }
 
    private:
     ReportTextView& view_;
@@ -121,6 +123,8 @@ class ReportTextView : public QAbstractScrollArea {
 
   void ClearText();
   void AppendText(std::string_view lines);
+  // Lays out the lines added to the text since the last time.
+  void TextAppended();
   RowMetrics MeasureRows() const;
   // Lays the rows out again for the viewport's width (and, after a font change, for the
   // font), keeping the line at the top.
