@@ -183,14 +183,74 @@ TEST_F(SettingsFile, SavingReplacesALongerOldFile) {
   EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
 }
 
+// Lets the process open exactly one more file, even as root: the save can
+// open the old file but not create its temporary one.
+class OneMoreFileLimit {
+ public:
+  OneMoreFileLimit() {
+    ::getrlimit(RLIMIT_NOFILE, &old_);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit limit = old_;
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+  }
+  ~OneMoreFileLimit() { ::setrlimit(RLIMIT_NOFILE, &old_); }
+  OneMoreFileLimit(const OneMoreFileLimit&) = delete;
+  OneMoreFileLimit& operator=(const OneMoreFileLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
 TEST_F(SettingsFile, ASaveThatCannotCreateItsFileLeavesTheOldOneAndSaysNothing) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  // The temporary file's name is taken by a directory.
-  std::filesystem::create_directory(ParFile() + "." + std::to_string(::getpid()) + ".tmp");
   ViewerSettings.FontName = "Terminal";
-  SaveViewerSettings();
+  {
+    OneMoreFileLimit limit;
+    SaveViewerSettings();
+  }
   EXPECT_EQ(TakeIoError(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});
+}
+
+// Links planted in the program's folder, pointing at a file the user may
+// write, must never be written through.
+class PlantedLinks : public SettingsFile {
+ protected:
+  void SetUp() override {
+    SettingsFile::SetUp();
+    std::filesystem::create_directory(dir / "elsewhere");
+    WriteBytes(Victim(), "precious\n");
+  }
+  std::string Victim() const { return dir / "elsewhere/precious"; }
+
+  void ExpectSavedAsAPlainFile() {
+    ViewerSettings.FontName = "Terminal";
+    SaveViewerSettings();
+    EXPECT_EQ(TakeIoError(), IoOk);
+    EXPECT_EQ(ReadBytes(Victim()), "precious\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ParFile())));
+    EXPECT_EQ(ReadBytes(ParFile()), "Terminal\r\n238 -11 9 0\r\n640 480 0 0\r\n");
+  }
+};
+
+TEST_F(PlantedLinks, AtTheTemporaryNamesOfTheNextProcessIds) {
+  for (int pid = ::getpid(); pid < ::getpid() + 300; ++pid)
+    std::filesystem::create_symlink(Victim(), ParFile() + "." + std::to_string(pid) + ".tmp");
+  ExpectSavedAsAPlainFile();
+}
+
+TEST_F(PlantedLinks, TheSettingsFileItselfIsReplacedAndItsTargetLeftAlone) {
+  std::filesystem::create_symlink(Victim(), ParFile());
+  ExpectSavedAsAPlainFile();
+}
+
+TEST_F(PlantedLinks, ADanglingLinkAtTheSettingsFileCreatesNothingElsewhere) {
+  std::filesystem::create_symlink(dir / "elsewhere/new", ParFile());
+  ExpectSavedAsAPlainFile();
+  EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere/new"));
 }
 
 TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
