@@ -22,7 +22,8 @@ bool HasDisplay() {
 
 int main(int argc, char* argv[]) {
   if (!HasDisplay()) {
-    std::fputs("VORkulator: no display (DISPLAY and WAYLAND_DISPLAY are unset); it needs a desktop session.\n",
+    std::fputs("VORkulator: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); "
+               "kalkulator potrzebuje sesji graficznej.\n",
                stderr);
     return 1;
   }

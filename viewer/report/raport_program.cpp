@@ -25,8 +25,8 @@ bool HasDisplay() {
 
 int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
   if (!HasDisplay()) {
-    std::fputs("RaportVOR: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
-               "use \"RaportVOR --print TASK\" to print a report without one.\n",
+    std::fputs("RaportVOR: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); "
+               "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".\n",
                stderr);
     return 1;
   }

@@ -16,6 +16,8 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
+std::string ReportFilePath() { return FullPath(TaskDir + ReportName); }
+
 std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);
 }
@@ -25,7 +27,7 @@ std::int32_t ShowReport(ReportView& view, const LocalClock& clock) {
   if (result == 0) {
     view.SetCaption(" Raport: " + TaskName);
   } else if (result > 0) {
-    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(TaskDir + ReportName));
+    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(ReportFilePath()));
   }
   return result;
 }
