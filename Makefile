@@ -2,11 +2,12 @@
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
+BUILD_REL   ?= build-release
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX      ?= /usr/local
 
-.PHONY: all deps configure build test test-sanitize fuzz run run-viewer demo screenshot screenshots screenshot-viewer bench install package clean
+.PHONY: all deps configure build test test-sanitize release fuzz run run-viewer demo screenshot screenshots screenshot-viewer bench install package clean
 
 all: build
 
@@ -14,7 +15,7 @@ deps:
 	@./scripts/install-deps
 
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DVOR_WERROR=ON $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -25,11 +26,16 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 $(BUILD_ASAN)/build.ninja: | deps
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DVOR_WERROR=ON $(CMAKE_FLAGS)
 
 test-sanitize: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+
+# The optimised build a packager makes (GCC at -O3), warnings as errors: built, not tested.
+release: deps
+	cmake -S . -B $(BUILD_REL) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_WERROR=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_REL) -j $(JOBS)
 
 # libFuzzer targets (clang, ASan+UBSan) for about a minute in all; FUZZ_BUDGET=<seconds> changes that.
 fuzz: deps
@@ -37,6 +43,7 @@ fuzz: deps
 
 bench: build
 	bench/run-bench $(BUILD)
+	bench/startup-bench $(BUILD)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
@@ -85,4 +92,4 @@ package: build
 	tests/packaging/check-deb-package $(BUILD)/vorsuite_*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_REL)

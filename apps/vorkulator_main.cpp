@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hint_timing_style.h"
+#include "journal_dialogs.h"
 #include "kalkulator_form.h"
 #include "polish_translations.h"
 #include "program_icon.h"
@@ -28,11 +30,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setStyle(QStringLiteral("Windows"));  // the classic look the layout was drawn for
+  // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
+  // whatever the program file is called; also the program title's source.
+  QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
+  calc::UseCalculatorStyle();  // the classic look the layout was drawn for, with its hint timing
   calc::InstallPolishQtTranslations(app);
   QApplication::setWindowIcon(calc::ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("vorkulator"));  // Wayland finds the icon through it
-  calc::TKalkulator_Form form;
+  calc::QtJournalDialogs dialogs;
+  calc::TKalkulator_Form form(dialogs);
   form.show();
   return QApplication::exec();
 }

@@ -2,7 +2,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 
@@ -18,6 +20,14 @@ struct Digits {
   std::string digits;  // significant decimal digits, no point
   int pointAfter = 0;  // how many of them stand before the decimal point
 };
+
+// Joins the pieces of a number text. Built by appending: GCC 12 at -O3 warns
+// (-Wrestrict, falsely) on chains of operator+ that start from a literal.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
 
 // std::to_chars is exact and never looks at the C locale, so no regional setting can
 // turn the point into a comma.
@@ -76,14 +86,15 @@ std::string FixedForm(bool negative, long double magnitude) {
   std::string integer = d.digits.substr(0, static_cast<std::size_t>(d.pointAfter));
   const std::size_t nonZero = integer.find_first_not_of('0');
   integer = nonZero == std::string::npos ? "0" : integer.substr(nonZero);
-  return (negative ? "-" : "") + integer + "." + d.digits.substr(static_cast<std::size_t>(d.pointAfter));
+  const std::string_view decimals = std::string_view(d.digits).substr(static_cast<std::size_t>(d.pointAfter));
+  return Joined({negative ? "-" : "", integer, ".", decimals});
 }
 
 std::string ExponentText(int exponent) {
   std::string digits = std::to_string(std::abs(exponent));
   digits.insert(0, 4 - std::min<std::size_t>(4, digits.size()), '0');
   if (digits.starts_with("00")) digits.erase(0, 2);
-  return (exponent < 0 ? "-" : "+") + digits;
+  return Joined({exponent < 0 ? "-" : "+", digits});
 }
 
 std::string ScientificForm(bool negative, long double magnitude) {
@@ -93,7 +104,8 @@ std::string ScientificForm(bool negative, long double magnitude) {
     d.digits.pop_back();
     ++exponent;
   }
-  return (negative ? "-" : " ") + d.digits.substr(0, 1) + "." + d.digits.substr(1) + "E" + ExponentText(exponent);
+  const std::string_view digits = d.digits;
+  return Joined({negative ? "-" : " ", digits.substr(0, 1), ".", digits.substr(1), "E", ExponentText(exponent)});
 }
 
 }  // namespace
@@ -102,9 +114,9 @@ std::string FormatResult(long double value) {
   if (value == 0.0L) return "0.0";
   const bool negative = std::signbit(value);
   const long double magnitude = std::fabs(value);
-  if (std::isinf(magnitude)) return std::string(16, ' ') + (negative ? "-Inf" : "+Inf");
+  if (std::isinf(magnitude)) return Joined({std::string(16, ' '), negative ? "-Inf" : "+Inf"});
   // No operation hands over a not-a-number; should one slip through, show it plainly.
-  if (std::isnan(magnitude)) return std::string(17, ' ') + "NaN";
+  if (std::isnan(magnitude)) return Joined({std::string(17, ' '), "NaN"});
   const bool scientific = magnitude < 0.1L || magnitude >= 1000000.0L;
   return scientific ? ScientificForm(negative, magnitude) : FixedForm(negative, magnitude);
 }

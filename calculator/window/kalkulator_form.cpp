@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,16 +15,17 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <limits>
+#include <memory>
 
 #include "arithmetic_fault.h"
-#include "binary_operations.h"
 #include "bitmap_button.h"
 #include "button_pictures.h"
+#include "calculator_buttons.h"
+#include "hint_timing_style.h"
 #include "message_boxes.h"
 #include "mnemonic_label.h"
 #include "program_icon.h"
 #include "register_machine.h"
-#include "unary_operations.h"
 #include "window_fonts.h"
 
 namespace calc {
@@ -67,10 +69,25 @@ void SetTextColour(QLineEdit* field, const QColor& colour) {
   field->setPalette(palette);
 }
 
-BitmapButton* PlacePictureButton(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                                 ButtonPicture picture, PictureSide side) {
-  return Place<BitmapButton>(parent, name, geometry, caption, DrawButtonPicture(picture), side);
+// A fixed text colour gets a fixed light ground, so that a dark desktop palette
+// does not put black or grey text on a dark field.
+void SetRegisterColours(QLineEdit* field, const QColor& text) {
+  SetTextColour(field, text);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  field->setPalette(palette);
 }
+
+QPushButton* PlaceButton(QWidget* parent, const CalculatorButton& b) {
+  const QString caption = QString::fromUtf8(b.caption);
+  QPushButton* button =
+      b.picture ? Place<BitmapButton>(parent, b.name, b.place, caption, DrawButtonPicture(*b.picture), b.pictureSide)
+                : Place<QPushButton>(parent, b.name, b.place, caption);
+  if (b.face == CaptionFace::Pi) button->setFont(PiFont(24));
+  return button;
+}
+
+int AcceleratorKey(char letter) { return Qt::Key_A + (letter - 'A'); }
 
 // Enter on a focused push button presses it, as dialog navigation does.
 bool IsEnterOnButton(const QWidget* control, const QKeyEvent& event) {
@@ -82,19 +99,19 @@ bool TakesNoTypedText(const QWidget* control) { return qobject_cast<const QAbstr
 
 }  // namespace
 
-TKalkulator_Form::TKalkulator_Form(QWidget* parent)
+TKalkulator_Form::TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      journalSaver_(dialogs) {
   setObjectName(QStringLiteral("Kalkulator_Form"));
   setWindowTitle(QStringLiteral("  VORkulator"));
+  setWindowIconText(ProgramTitle(QCoreApplication::applicationName()));  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
   setFixedSize(277, 373);
   move(423, 89);
   CreateControls();
-  ConnectHandlers();
   SetTabOrder();
-  CreateAccelerators();
   WatchKeyboardAndMouse();
   X_Panel->setFocus();
 }
@@ -104,7 +121,7 @@ void TKalkulator_Form::CreateControls() {
   Bevel2 = PlaceBevel(this, "Bevel2", {168, 112, 105, 129});
 
   X_Panel = PlaceRegisterField(this, "X_Panel", {40, 46, 233, 23});
-  SetTextColour(X_Panel, kInactiveText);  // as designed: X starts grey although active
+  SetRegisterColours(X_Panel, kInactiveText);  // as designed: X starts grey although active
   Y_Panel = PlaceRegisterField(this, "Y_Panel", {40, 75, 233, 23});
 
   Memo = Place<QPlainTextEdit>(this, "Memo", {8, 256, 265, 113});
@@ -113,11 +130,13 @@ void TKalkulator_Form::CreateControls() {
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setTabChangesFocus(true);
-  Memo->setToolTip(QStringLiteral("Pamięć - działa jak edytor tekstu!"));
+  SetHint(Memo, QStringLiteral("Pamięć - działa jak edytor tekstu!"));
+  Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Memo, &QWidget::customContextMenuRequested, this, &TKalkulator_Form::ShowJournalMenu);
 
   RadDeg = Place<QGroupBox>(this, "RadDeg", {8, 0, 169, 41}, QStringLiteral("Miara &kątów"));
   RadDeg->setFont(CaptionFont(13, false));
-  RadDeg->setToolTip(QStringLiteral("Wybór miary kątów"));
+  SetHint(RadDeg, QStringLiteral("Wybór miary kątów"));
   angleOptions_ = new QButtonGroup(RadDeg);
   auto* radians = Place<QRadioButton>(RadDeg, "", {8, 16, 79, 21}, QStringLiteral("Radiany"));
   auto* degrees = Place<QRadioButton>(RadDeg, "", {87, 16, 79, 21}, QStringLiteral("Stopnie"));
@@ -125,56 +144,12 @@ void TKalkulator_Form::CreateControls() {
   angleOptions_->addButton(degrees, 1);
   radians->setChecked(true);
   degrees->setFocusPolicy(Qt::ClickFocus);
+  // Like a radio group, only the selected option is a tab stop.
+  connect(angleOptions_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool checked) {
+    option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  });
 
-  Mem_Btn = Place<QPushButton>(this, "Mem_Btn", {184, 8, 41, 33}, QStringLiteral("&Mem"));
-  Mem_Btn->setToolTip(QStringLiteral("Przejście do okna pamięci"));
-  Pi_Btn = Place<QPushButton>(this, "Pi_Btn", {232, 8, 41, 33}, QStringLiteral("&π"));
-  Pi_Btn->setFont(PiFont(24));
-  Pi_Btn->setToolTip(QStringLiteral("Wstawianie wartości  pi"));
-  Button_X = Place<QPushButton>(this, "Button_X", {5, 46, 28, 25}, QStringLiteral("&X"));
-  Button_X->setToolTip(QStringLiteral("Przejście do okna X"));
-  Button_Y = Place<QPushButton>(this, "Button_Y", {5, 75, 28, 25}, QStringLiteral("&Y"));
-  Button_Y->setToolTip(QStringLiteral("Przejście do okna Y"));
-
-  Sinus_Btn = Place<QPushButton>(this, "Sinus_Btn", {16, 120, 41, 33}, QStringLiteral("&Sin"));
-  Sinus_Btn->setToolTip(QStringLiteral("Sinus:  sin(x)  lub sin(y)"));
-  Cosinus_Btn = Place<QPushButton>(this, "Cosinus_Btn", {64, 120, 41, 33}, QStringLiteral("&Cos"));
-  Cosinus_Btn->setToolTip(QStringLiteral("Cosinus: cos(x)  lub cos(y)"));
-  Tangens_Btn = Place<QPushButton>(this, "Tangens_Btn", {112, 120, 41, 33}, QStringLiteral("&Tan"));
-  Tangens_Btn->setToolTip(QStringLiteral("Tangens tg(x); tg(y)"));
-  ArcTan_Btn = Place<QPushButton>(this, "ArcTan_Btn", {16, 160, 41, 33}, QStringLiteral("&Atan"));
-  ArcTan_Btn->setToolTip(QStringLiteral("Arcus tangens  arctg(x)  lub arctg(y)"));
-  Log_Btn = Place<QPushButton>(this, "Log_Btn", {64, 160, 41, 33}, QStringLiteral("&Ln"));
-  Log_Btn->setToolTip(QStringLiteral("Logarytm naturalny ln(x); ln(y)"));
-  Exp_Btn = Place<QPushButton>(this, "Exp_Btn", {112, 160, 41, 33}, QStringLiteral("&Exp"));
-  Exp_Btn->setToolTip(QStringLiteral("funkcja wykładnicza exp(x);  exp(y)"));
-  Sqr_Btn = PlacePictureButton(this, "Sqr_Btn", {64, 200, 41, 33}, QStringLiteral("  &D"), ButtonPicture::Sqr,
-                               PictureSide::Right);
-  Sqr_Btn->setToolTip(QStringLiteral("Podnoszenie do kwadratu  x lub y"));
-  Sqrt_Btn = PlacePictureButton(this, "Sqrt_Btn", {16, 200, 41, 33}, QStringLiteral("&Z"), ButtonPicture::Sqrt,
-                                PictureSide::Left);
-  Sqrt_Btn->setToolTip(QStringLiteral("Pierwiastek kwadratowy  x lub y"));
-  Recip_Btn = PlacePictureButton(this, "Recip_Btn", {112, 200, 41, 33}, QStringLiteral("&V"),
-                                 ButtonPicture::Recip, PictureSide::Left);
-  Recip_Btn->setToolTip(QStringLiteral("Odwrotność  1/x; lub 1/y"));
-
-  Power_Btn = PlacePictureButton(this, "Power_Btn", {176, 120, 41, 33}, QStringLiteral("&W"),
-                                 ButtonPicture::Power, PictureSide::Right);
-  Power_Btn->setToolTip(QStringLiteral("Podnoszenie do potęgi  x^y lub y^x"));
-  Atan2_Btn = Place<QPushButton>(this, "Atan2_Btn", {224, 120, 41, 33}, QStringLiteral("art&G"));
-  Atan2_Btn->setToolTip(QStringLiteral("arctg(x/y)  lub  arctg(x/y)"));
-  Mnoz_Btn = PlacePictureButton(this, "Mnoz_Btn", {224, 160, 41, 33}, QString(), ButtonPicture::Mnoz,
-                                PictureSide::Left);
-  Mnoz_Btn->setToolTip(QStringLiteral("Mnożenie  x*y"));
-  Dziel_Btn = PlacePictureButton(this, "Dziel_Btn", {176, 160, 41, 33}, QString(), ButtonPicture::Dziel,
-                                 PictureSide::Left);
-  Dziel_Btn->setToolTip(QStringLiteral("Dzielenie x/y lub y/x"));
-  Dodaj_Btn = PlacePictureButton(this, "Dodaj_Btn", {224, 200, 41, 33}, QString(), ButtonPicture::Dodaj,
-                                 PictureSide::Left);
-  Dodaj_Btn->setToolTip(QStringLiteral("Dodawanie  x+y"));
-  Odejmij_Btn = PlacePictureButton(this, "Odejmij_Btn", {176, 200, 41, 33}, QString(), ButtonPicture::Odejmij,
-                                   PictureSide::Left);
-  Odejmij_Btn->setToolTip(QStringLiteral("Odejmowanie  x-y lub y-x"));
+  CreateButtons();
 
   Label1 = Place<MnemonicLabel>(this, "Label1", {8, 242, 94, 13}, QStringLiteral("Pa&mięć - podręczna"));
   Label1->setFont(SmallCaptionFont());
@@ -182,43 +157,36 @@ void TKalkulator_Form::CreateControls() {
   Label3 = PlaceGroupCaption(this, "Label3", {184, 104, 73, 13}, QStringLiteral("2-argumentowe"));
 }
 
-void TKalkulator_Form::ConnectHandlers() {
-  const std::pair<QAbstractButton*, void (TKalkulator_Form::*)()> clicks[] = {
-      {Button_X, &TKalkulator_Form::Button_XClick},       {Button_Y, &TKalkulator_Form::Button_YClick},
-      {Mem_Btn, &TKalkulator_Form::Mem_BtnClick},         {Pi_Btn, &TKalkulator_Form::Pi_BtnClick},
-      {Sinus_Btn, &TKalkulator_Form::Sinus_BtnClick},     {Cosinus_Btn, &TKalkulator_Form::Cosinus_BtnClick},
-      {Tangens_Btn, &TKalkulator_Form::Tangens_BtnClick}, {ArcTan_Btn, &TKalkulator_Form::ArcTan_BtnClick},
-      {Log_Btn, &TKalkulator_Form::Log_BtnClick},         {Exp_Btn, &TKalkulator_Form::Exp_BtnClick},
-      {Sqrt_Btn, &TKalkulator_Form::Sqrt_BtnClick},       {Sqr_Btn, &TKalkulator_Form::Sqr_BtnClick},
-      {Recip_Btn, &TKalkulator_Form::Recip_BtnClick},     {Power_Btn, &TKalkulator_Form::Power_BtnClick},
-      {Atan2_Btn, &TKalkulator_Form::Atan2_BtnClick},     {Dodaj_Btn, &TKalkulator_Form::Dodaj_BtnClick},
-      {Odejmij_Btn, &TKalkulator_Form::Odejmij_BtnClick}, {Mnoz_Btn, &TKalkulator_Form::Mnoz_BtnClick},
-      {Dziel_Btn, &TKalkulator_Form::Dziel_BtnClick},
-  };
-  for (const auto& [button, handler] : clicks) connect(button, &QAbstractButton::clicked, this, handler);
-
-  // Like a radio group, only the selected option is a tab stop.
-  connect(angleOptions_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool checked) {
-    option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-  });
+void TKalkulator_Form::SetHint(QWidget* control, const QString& hint) {
+  control->setToolTip(hint);
+  control->setToolTipDuration(HintShownMs);
 }
 
+void TKalkulator_Form::CreateButtons() {
+  for (const CalculatorButton& b : CalculatorButtons()) {
+    QPushButton* button = PlaceButton(this, b);
+    SetHint(button, QString::fromUtf8(b.hint));
+    connect(button, &QAbstractButton::clicked, this, [this, click = b.click] { Click(click); });
+    if (b.accelerator != 0) accelerators_.push_back({AcceleratorKey(b.accelerator), button});
+  }
+  for (const OtherTabStop& s : OtherTabStops()) {
+    if (s.accelerator == 0) continue;
+    accelerators_.push_back({AcceleratorKey(s.accelerator), findChild<QWidget*>(QLatin1String(s.name))});
+  }
+}
+
+// The angle selector stands in the order for whichever option is selected.
 void TKalkulator_Form::SetTabOrder() {
-  QWidget* const order[] = {X_Panel,  Y_Panel,  Sinus_Btn, Cosinus_Btn, Tangens_Btn, ArcTan_Btn,
-                            Log_Btn,  Exp_Btn,  Sqrt_Btn,  Sqr_Btn,     Recip_Btn,   Power_Btn,
-                            Atan2_Btn, Dziel_Btn, Mnoz_Btn, Odejmij_Btn, Dodaj_Btn,  Memo,
-                            Button_X, Button_Y, Pi_Btn,    Mem_Btn,     angleOptions_->button(0),
-                            angleOptions_->button(1)};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-}
-
-void TKalkulator_Form::CreateAccelerators() {
-  accelerators_ = {
-      {Qt::Key_S, Sinus_Btn}, {Qt::Key_C, Cosinus_Btn}, {Qt::Key_T, Tangens_Btn}, {Qt::Key_A, ArcTan_Btn},
-      {Qt::Key_L, Log_Btn},   {Qt::Key_E, Exp_Btn},     {Qt::Key_Z, Sqrt_Btn},    {Qt::Key_D, Sqr_Btn},
-      {Qt::Key_V, Recip_Btn}, {Qt::Key_W, Power_Btn},   {Qt::Key_G, Atan2_Btn},   {Qt::Key_X, Button_X},
-      {Qt::Key_Y, Button_Y},  {Qt::Key_M, Mem_Btn},     {Qt::Key_P, Pi_Btn},      {Qt::Key_K, RadDeg},
-  };
+  std::vector<QWidget*> order;
+  for (const std::string& name : TabOrder()) {
+    if (name == "RadDeg") {
+      order.push_back(angleOptions_->button(0));
+      order.push_back(angleOptions_->button(1));
+      continue;
+    }
+    order.push_back(findChild<QWidget*>(QString::fromStdString(name)));
+  }
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 // Every control that can hold the focus reports its keys here first.
@@ -250,7 +218,7 @@ void TKalkulator_Form::FocusField(QLineEdit* field) {
 }
 
 void TKalkulator_Form::SetRegisterColour(Register r, TextColour colour) {
-  SetTextColour(Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
+  SetRegisterColours(Field(r), colour == TextColour::Black ? kActiveText : kInactiveText);
 }
 
 // Like a memo's line list: a text ending in a line break gets the line and a
@@ -281,9 +249,9 @@ void TKalkulator_Form::ShowFault(const char* faultText) {
   ModalBoxClosed(keyboard_);
 }
 
-void TKalkulator_Form::RunOperation(void (*operation)(Calculator&)) {
+void TKalkulator_Form::Click(ClickHandler handler) {
   try {
-    operation(calc_);
+    handler({calc_, *Memo});
   } catch (const ArithmeticFault& fault) {
     ShowFault(fault.what());
   }
@@ -291,38 +259,20 @@ void TKalkulator_Form::RunOperation(void (*operation)(Calculator&)) {
 
 // ---- Keyboard actions -------------------------------------------------------------------
 
-void TKalkulator_Form::MultiplyOperands() { RunOperation(&calc::MultiplyOperands); }
-void TKalkulator_Form::AddOperands() { RunOperation(&calc::AddOperands); }
-void TKalkulator_Form::SubtractOperands() { RunOperation(&calc::SubtractOperands); }
-void TKalkulator_Form::DivideOperands() { RunOperation(&calc::DivideOperands); }
+// The keypad's operators are the arithmetic buttons' handlers.
+void TKalkulator_Form::MultiplyOperands() { Click(&Mnoz_BtnClick); }
+void TKalkulator_Form::AddOperands() { Click(&Dodaj_BtnClick); }
+void TKalkulator_Form::SubtractOperands() { Click(&Odejmij_BtnClick); }
+void TKalkulator_Form::DivideOperands() { Click(&Dziel_BtnClick); }
 void TKalkulator_Form::CloseWindow() { close(); }
 void TKalkulator_Form::FocusRegisterY() { FocusField(Y_Panel); }
 
-// ---- Handlers -----------------------------------------------------------------------------
+// ---- The register fields' events -------------------------------------------------------
 
 void TKalkulator_Form::X_PanelClick() { SelectX(calc_); }
-void TKalkulator_Form::Button_XClick() { SelectX(calc_); }
 void TKalkulator_Form::X_PanelKeyDown() { SelectX(calc_); }
 void TKalkulator_Form::Y_PanelClick() { SelectY(calc_); }
-void TKalkulator_Form::Button_YClick() { SelectY(calc_); }
 void TKalkulator_Form::Y_PanelKeyDown() { SelectY(calc_); }
-void TKalkulator_Form::Mem_BtnClick() { Memo->setFocus(Qt::OtherFocusReason); }
-void TKalkulator_Form::Pi_BtnClick() { RunOperation(&EnterPi); }
-void TKalkulator_Form::Sinus_BtnClick() { RunOperation(&Sine); }
-void TKalkulator_Form::Cosinus_BtnClick() { RunOperation(&Cosine); }
-void TKalkulator_Form::Tangens_BtnClick() { RunOperation(&Tangent); }
-void TKalkulator_Form::ArcTan_BtnClick() { RunOperation(&ArcTangent); }
-void TKalkulator_Form::Log_BtnClick() { RunOperation(&NaturalLogarithm); }
-void TKalkulator_Form::Exp_BtnClick() { RunOperation(&Exponential); }
-void TKalkulator_Form::Sqrt_BtnClick() { RunOperation(&SquareRoot); }
-void TKalkulator_Form::Sqr_BtnClick() { RunOperation(&Square); }
-void TKalkulator_Form::Recip_BtnClick() { RunOperation(&Reciprocal); }
-void TKalkulator_Form::Power_BtnClick() { RunOperation(&PowerOperands); }
-void TKalkulator_Form::Atan2_BtnClick() { RunOperation(&Atan2Operands); }
-void TKalkulator_Form::Dodaj_BtnClick() { RunOperation(&calc::AddOperands); }
-void TKalkulator_Form::Odejmij_BtnClick() { RunOperation(&calc::SubtractOperands); }
-void TKalkulator_Form::Mnoz_BtnClick() { RunOperation(&calc::MultiplyOperands); }
-void TKalkulator_Form::Dziel_BtnClick() { RunOperation(&calc::DivideOperands); }
 
 // ---- Events ahead of the focused control ----------------------------------------------
 
@@ -338,7 +288,9 @@ bool TKalkulator_Form::eventFilter(QObject* watched, QEvent* event) {
       return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease: {
       const auto& mouse = *static_cast<QMouseEvent*>(event);
-      if (mouse.button() != Qt::LeftButton || !control->rect().contains(mouse.position().toPoint())) return false;
+      // A middle click (X11's paste) is a click too.
+      const bool click = mouse.button() == Qt::LeftButton || mouse.button() == Qt::MiddleButton;
+      if (!click || !control->rect().contains(mouse.position().toPoint())) return false;
       if (control == X_Panel) X_PanelClick();
       if (control == Y_Panel) Y_PanelClick();
       return false;
@@ -368,6 +320,15 @@ bool TKalkulator_Form::HandleKeyPress(QWidget* control, QKeyEvent& event) {
   if (key == ConsumedKey) return true;
   if (control == X_Panel) X_PanelKeyDown();
   if (control == Y_Panel) Y_PanelKeyDown();
+  if (event.matches(QKeySequence::Save)) {
+    SaveJournal();
+    return true;
+  }
+  // Like a radio group, the angle selector takes all four arrows.
+  if (control->parentWidget() == RadDeg && IsPlainArrow(event)) {
+    SelectOtherAngle();
+    return true;
+  }
   return HandleCharacter(control, event);
 }
 
@@ -376,6 +337,7 @@ bool TKalkulator_Form::HandleCharacter(QWidget* control, QKeyEvent& event) {
     Activate(target);
     return true;
   }
+  if (IsAltCharacter(event)) return true;  // Alt with a key that is no accelerator types nothing
   const QList<uint> typed = event.text().toUcs4();
   if (typed.isEmpty()) return false;
   const char32_t original = typed.front();
@@ -414,6 +376,27 @@ void TKalkulator_Form::Activate(QWidget* target) {
     return;
   }
   static_cast<QAbstractButton*>(target)->click();
+}
+
+// With two options, every arrow reaches the other one, as a radio group's wrap does.
+void TKalkulator_Form::SelectOtherAngle() {
+  QAbstractButton* other = angleOptions_->button(1 - angleOptions_->checkedId());
+  other->setChecked(true);
+  other->setFocus(Qt::TabFocusReason);
+}
+
+// The memo's usual edit menu with the journal save, made afresh at each use.
+void TKalkulator_Form::ShowJournalMenu(const QPoint& at) {
+  const std::unique_ptr<QMenu> menu(Memo->createStandardContextMenu());
+  menu->addSeparator();
+  const QString keys = QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText);
+  const QAction* save = menu->addAction(QStringLiteral("Zapisz dziennik…\t") + keys);
+  if (menu->exec(Memo->viewport()->mapToGlobal(at)) == save) SaveJournal();
+}
+
+void TKalkulator_Form::SaveJournal() {
+  journalSaver_.Save(this, *Memo->document());
+  ModalBoxClosed(keyboard_);
 }
 
 // The control gets the key with the character the rules made of it.

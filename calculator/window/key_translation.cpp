@@ -33,6 +33,19 @@ bool IsFocusNavigation(const QKeyEvent& event) {
   return tab && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+bool IsAltCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (!(mods & Qt::AltModifier) || (mods & Qt::GroupSwitchModifier)) return false;
+  const QString text = event.text();
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+bool IsPlainArrow(const QKeyEvent& event) {
+  const int key = event.key();
+  const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+  return arrow && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 std::uint16_t KeyPairing::OnPress(const QKeyEvent& event) {
   const std::uint16_t vk = VirtualKeyOf(event);
   if (event.nativeScanCode() != 0) pressed_[event.nativeScanCode()] = vk;

@@ -16,6 +16,13 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event);
 // Plain Tab and Shift+Tab move the focus before any key rule sees them.
 bool IsFocusNavigation(const QKeyEvent& event);
 
+// Alt, not AltGr, held with a key that would type a printable character. On X11
+// AltGr is Qt::GroupSwitchModifier, and some keymaps report Qt::AltModifier with it.
+bool IsAltCharacter(const QKeyEvent& event);
+
+// An arrow key with no modifier but the keypad's.
+bool IsPlainArrow(const QKeyEvent& event);
+
 // On X11 a release may carry another key() than its press (Shift+8 gives "*"
 // on press and "8" on release); the scan code pairs them.
 class KeyPairing {

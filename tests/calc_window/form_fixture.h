@@ -1,7 +1,8 @@
 #pragma once
-// Shared by the window tests: one shown, active calculator window per test, and
-// a watcher that closes every modal box, records it, and fails the test for a
-// box the test did not expect (instead of hanging in its modal loop).
+// Shared by the window tests: one shown, active calculator window per test, a
+// watcher that closes every modal box, records it, and fails the test for a
+// box the test did not expect (instead of hanging in its modal loop), and the
+// journal's save dialogs answered by the test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "journal_dialogs.h"
 #include "kalkulator_form.h"
 
 namespace calc::testing {
@@ -60,11 +63,35 @@ inline QString Describe(const std::vector<SeenBox>& boxes) {
   return parts.join(QStringLiteral("; "));
 }
 
+// Answers the journal's save dialog with `answer` and records what was asked.
+class FakeJournalDialogs : public JournalDialogs {
+ public:
+  std::optional<QString> AskSavePath(QWidget*, const QString& suggested) override {
+    suggestions.push_back(suggested);
+    return answer;
+  }
+  void ShowSaveFailure(QWidget*, const QString& caption, const QString& text) override {
+    failures.push_back({QMessageBox::Warning, caption, text, {}, Qt::ApplicationModal});
+  }
+
+  std::optional<QString> answer;  // nothing: the user cancels
+  std::vector<QString> suggestions;
+  std::vector<SeenBox> failures;
+};
+
 // Creates the window for each test function; call from init() and cleanup().
 class FormFixture {
  public:
+  // Call from initTestCase(): the program's name (the boxes' caption and the
+  // window's icon text come from it), and no quitting when a test closes the window.
+  static void PrepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+
   bool Open() {
-    form = std::make_unique<TKalkulator_Form>();
+    dialogs = FakeJournalDialogs{};
+    form = std::make_unique<TKalkulator_Form>(dialogs);
     form->show();
     form->activateWindow();
     return QTest::qWaitForWindowActive(form.get());
@@ -92,6 +119,7 @@ class FormFixture {
     return w->objectName();
   }
 
+  FakeJournalDialogs dialogs;
   std::unique_ptr<TKalkulator_Form> form;
   ModalBoxWatcher boxes;
 };

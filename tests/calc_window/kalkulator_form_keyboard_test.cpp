@@ -1,6 +1,7 @@
 // The keyboard rules on real Qt key events, whichever control has the focus:
 // the keypad's operators and decimal key, the main keyboard's characters,
-// auto-repeat, Tab, Escape, and a keypad operation that opens a box.
+// auto-repeat, Tab, Escape, a keypad operation that opens a box, Alt and AltGr,
+// the angle selector's arrows and Ctrl+S.
 #include <QRadioButton>
 #include <QtTest>
 
@@ -26,10 +27,7 @@ class KalkulatorFormKeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() {
     QVERIFY(f.Open());
     f.Y()->setText(QStringLiteral("6"));
@@ -237,6 +235,109 @@ class KalkulatorFormKeyboardTest : public QObject {
     f.Y()->setFocus();
     QTest::keyClick(f.Y(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.form->ActiveIsX(), !selectsY);
+  }
+
+  // Alt with a key that is no accelerator types nothing, in a register or the journal.
+  void altWithAnotherKeyTypesNothing_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+F in X") << "X_Panel" << int(Qt::Key_F) << alt << "f";
+    QTest::newRow("Alt+Shift+R in Y") << "Y_Panel" << int(Qt::Key_R) << int(Qt::AltModifier | Qt::ShiftModifier) << "R";
+    QTest::newRow("Alt+5 in X") << "X_Panel" << int(Qt::Key_5) << alt << "5";
+    QTest::newRow("Alt+, in X") << "X_Panel" << int(Qt::Key_Comma) << alt << ",";
+    QTest::newRow("Alt+- in X") << "X_Panel" << int(Qt::Key_Minus) << alt << "-";
+    QTest::newRow("Alt+O in the memo") << "Memo" << int(Qt::Key_O) << alt << "o";
+  }
+
+  void altWithAnotherKeyTypesNothing() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QWidget* target = f.Find(control.toLatin1());
+    target->setFocus();
+    const auto typed = [&] {
+      if (auto* field = qobject_cast<QLineEdit*>(target)) return field->text();
+      return f.Memo()->toPlainText();
+    };
+    const QString before = typed();
+    Send(target, QEvent::KeyPress, Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+    Send(target, QEvent::KeyRelease, Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(typed(), before);
+    QVERIFY(f.Memo()->toPlainText().count(QLatin1Char('=')) == 0);  // and no operation ran
+  }
+
+  // On X11 AltGr is the group switch, with or without Alt as the keymap has it;
+  // it types the Polish letters as ever, accelerator letters included.
+  void altGrTypesPolishLetters_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("modifiers");
+    const int altGr = Qt::GroupSwitchModifier;
+    const int altGrWithAlt = Qt::GroupSwitchModifier | Qt::AltModifier;
+    QTest::newRow("AltGr in X") << "X_Panel" << altGr;
+    QTest::newRow("AltGr reported with Alt, in X") << "X_Panel" << altGrWithAlt;
+    QTest::newRow("AltGr in the memo") << "Memo" << altGr;
+    QTest::newRow("AltGr reported with Alt, in the memo") << "Memo" << altGrWithAlt;
+  }
+
+  void altGrTypesPolishLetters() {
+    QFETCH(QString, control);
+    QFETCH(int, modifiers);
+    QWidget* target = f.Find(control.toLatin1());
+    target->setFocus();
+    if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
+    const Qt::KeyboardModifiers mods(modifiers);
+    // AltGr+a gives ą and AltGr+s gives ś (Qt's key code is the capital's code point).
+    for (const auto& [key, letter] : {std::pair{0x104, QStringLiteral("ą")}, std::pair{0x15A, QStringLiteral("ś")}}) {
+      Send(target, QEvent::KeyPress, Qt::Key(key), mods, letter);
+      Send(target, QEvent::KeyRelease, Qt::Key(key), mods, letter);
+    }
+    const QString typed = target == f.X() ? f.X()->text() : f.Memo()->toPlainText();
+    QCOMPARE(typed, QStringLiteral("ąś"));
+  }
+
+  // Like a radio group, every arrow key moves the selection to the other option.
+  void everyArrowSwitchesTheAngleMeasure_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier);
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier);
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(Qt::NoModifier);
+    QTest::newRow("keypad Up") << int(Qt::Key_Up) << int(Qt::KeypadModifier);
+  }
+
+  void everyArrowSwitchesTheAngleMeasure() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QTest::keyClick(f.X(), Qt::Key_K, Qt::AltModifier);
+    for (const int expected : {1, 0}) {
+      QTest::keyClick(FormFixture::Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      QCOMPARE(f.form->AngleMeasureIndex(), expected);
+      QCOMPARE(FormFixture::FocusedName(), QStringLiteral("RadDeg"));
+      QVERIFY(qobject_cast<QRadioButton*>(FormFixture::Focused())->isChecked());
+    }
+  }
+
+  // Ctrl+S asks for the journal's file from every control; it is no accelerator
+  // and types nothing.
+  void ctrlSSavesTheJournalFromAnyControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"X_Panel", "Memo", "Sinus_Btn", "RadDeg"}) QTest::newRow(name) << name;
+  }
+
+  void ctrlSSavesTheJournalFromAnyControl() {
+    QFETCH(QString, control);
+    QWidget* target = f.Find(control.toLatin1());
+    if (auto* option = target->findChild<QRadioButton*>()) target = option;
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.dialogs.suggestions.size(), std::size_t{1});
+    QCOMPARE(f.X()->text(), QStringLiteral("2"));
+    QVERIFY(f.Memo()->toPlainText().isEmpty());
   }
 
   // A new user's first request: «2,5» typed into X, degrees, Sin.

@@ -1,13 +1,17 @@
 // The window as designed: its settings, every control's kind, place, caption,
-// font and hint, the tab order, and the drawn pictures and icon.
+// font and hint, the buttons as their table declares them and the table's own
+// consistency, the tab order, and the drawn pictures and icon.
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "bitmap_button.h"
+#include "calculator_buttons.h"
+#include "hint_timing_style.h"
 #include "form_fixture.h"
 #include "message_boxes.h"
 #include "program_icon.h"
@@ -19,6 +23,7 @@ class KalkulatorFormLayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
     QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
@@ -27,6 +32,7 @@ class KalkulatorFormLayoutTest : public QObject {
 
   void windowSettings() {
     QCOMPARE(f.form->windowTitle(), QStringLiteral("  VORkulator"));
+    QCOMPARE(f.form->windowIconText(), QStringLiteral("Vorkulator"));  // a taskbar's label: the program title
     QCOMPARE(f.form->size(), QSize(277, 373));
     QCOMPARE(f.form->minimumSize(), QSize(277, 373));
     QCOMPARE(f.form->maximumSize(), QSize(277, 373));
@@ -56,25 +62,6 @@ class KalkulatorFormLayoutTest : public QObject {
     row("Y_Panel", "QLineEdit", {40, 75, 233, 23}, none, 13, false);
     row("Memo", "QPlainTextEdit", {8, 256, 265, 113}, none, 13, false);
     row("RadDeg", "QGroupBox", {8, 0, 169, 41}, QStringLiteral("Miara &kątów"), 13, false);
-    row("Mem_Btn", "QPushButton", {184, 8, 41, 33}, QStringLiteral("&Mem"), 13, true);
-    row("Pi_Btn", "QPushButton", {232, 8, 41, 33}, QStringLiteral("&π"), 24, false);
-    row("Button_X", "QPushButton", {5, 46, 28, 25}, QStringLiteral("&X"), 13, true);
-    row("Button_Y", "QPushButton", {5, 75, 28, 25}, QStringLiteral("&Y"), 13, true);
-    row("Sinus_Btn", "QPushButton", {16, 120, 41, 33}, QStringLiteral("&Sin"), 13, true);
-    row("Cosinus_Btn", "QPushButton", {64, 120, 41, 33}, QStringLiteral("&Cos"), 13, true);
-    row("Tangens_Btn", "QPushButton", {112, 120, 41, 33}, QStringLiteral("&Tan"), 13, true);
-    row("ArcTan_Btn", "QPushButton", {16, 160, 41, 33}, QStringLiteral("&Atan"), 13, true);
-    row("Log_Btn", "QPushButton", {64, 160, 41, 33}, QStringLiteral("&Ln"), 13, true);
-    row("Exp_Btn", "QPushButton", {112, 160, 41, 33}, QStringLiteral("&Exp"), 13, true);
-    row("Sqrt_Btn", "calc::BitmapButton", {16, 200, 41, 33}, QStringLiteral("&Z"), 13, true);
-    row("Sqr_Btn", "calc::BitmapButton", {64, 200, 41, 33}, QStringLiteral("  &D"), 13, true);
-    row("Recip_Btn", "calc::BitmapButton", {112, 200, 41, 33}, QStringLiteral("&V"), 13, true);
-    row("Power_Btn", "calc::BitmapButton", {176, 120, 41, 33}, QStringLiteral("&W"), 13, true);
-    row("Atan2_Btn", "QPushButton", {224, 120, 41, 33}, QStringLiteral("art&G"), 13, true);
-    row("Dziel_Btn", "calc::BitmapButton", {176, 160, 41, 33}, none, 13, true);
-    row("Mnoz_Btn", "calc::BitmapButton", {224, 160, 41, 33}, none, 13, true);
-    row("Odejmij_Btn", "calc::BitmapButton", {176, 200, 41, 33}, none, 13, true);
-    row("Dodaj_Btn", "calc::BitmapButton", {224, 200, 41, 33}, none, 13, true);
     row("Label1", "QLabel", {8, 242, 94, 13}, QStringLiteral("Pa&mięć - podręczna"), 11, false);
     row("Label2", "QLabel", {16, 104, 136, 13}, QStringLiteral("Operacje jednoargumentowe"), 11, false);
     row("Label3", "QLabel", {184, 104, 73, 13}, QStringLiteral("2-argumentowe"), 11, false);
@@ -96,6 +83,87 @@ class KalkulatorFormLayoutTest : public QObject {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) QCOMPARE(button->text(), caption);
     if (auto* label = qobject_cast<QLabel*>(w)) QCOMPARE(label->text(), caption);
     if (auto* group = qobject_cast<QGroupBox*>(w)) QCOMPARE(group->title(), caption);
+  }
+
+  // Every button is what its row of the table says.
+  void buttonsFollowTheirTable() {
+    for (const CalculatorButton& b : CalculatorButtons()) {
+      auto* button = f.Find<QPushButton>(b.name);
+      QVERIFY2(button != nullptr, b.name);
+      QCOMPARE(button->parentWidget(), f.form.get());
+      QCOMPARE(button->geometry(), b.place);
+      QCOMPARE(button->text(), QString::fromUtf8(b.caption));
+      QCOMPARE(button->toolTip(), QString::fromUtf8(b.hint));
+      auto* pictured = qobject_cast<BitmapButton*>(button);
+      QCOMPARE(pictured != nullptr, b.picture.has_value());
+      if (pictured != nullptr) QCOMPARE(pictured->Side(), b.pictureSide);
+      const bool pi = b.face == CaptionFace::Pi;
+      QCOMPARE(button->font().pixelSize(), pi ? 24 : 13);
+      QCOMPARE(button->font().bold(), !pi);
+    }
+  }
+
+  // No two controls share a pixel; every button lies in the window, and inside
+  // an operation frame or clear of it.
+  void nothingOverlaps() {
+    QList<QWidget*> controls;
+    for (const CalculatorButton& b : CalculatorButtons()) controls << f.Find(b.name);
+    for (const char* name : {"X_Panel", "Y_Panel", "Memo", "RadDeg", "Label1", "Label2", "Label3"})
+      controls << f.Find(name);
+    for (int i = 0; i < controls.size(); ++i) {
+      for (int j = i + 1; j < controls.size(); ++j) {
+        const QString pair = controls[i]->objectName() + QStringLiteral(" / ") + controls[j]->objectName();
+        QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()), qPrintable(pair));
+      }
+    }
+    for (const CalculatorButton& b : CalculatorButtons()) {
+      QVERIFY2(f.form->rect().contains(b.place), b.name);
+      for (const char* frame : {"Bevel1", "Bevel2"}) {
+        const QRect inside = f.Find(frame)->geometry();
+        QVERIFY2(inside.contains(b.place) || !inside.intersects(b.place), b.name);
+      }
+    }
+  }
+
+  // Each letter reaches one control, and each caption underlines the letter
+  // its control answers to (Pi's "&" underlines the Greek letter standing for p).
+  void acceleratorLettersAreUniqueAndUnderlined() {
+    QString letters;
+    const auto check = [&letters](const char* name, const QString& caption, char letter, bool greek) {
+      const int amp = caption.indexOf(QLatin1Char('&'));
+      if (letter == 0) {
+        QVERIFY2(amp < 0, name);
+        return;
+      }
+      QVERIFY2(!letters.contains(QLatin1Char(letter)), name);
+      letters += QLatin1Char(letter);
+      QVERIFY2(amp >= 0 && amp + 1 < caption.size(), name);
+      if (!greek) QCOMPARE(caption.at(amp + 1).toUpper(), QLatin1Char(letter));
+    };
+    for (const CalculatorButton& b : CalculatorButtons())
+      check(b.name, QString::fromUtf8(b.caption), b.accelerator, b.face == CaptionFace::Pi);
+    for (const OtherTabStop& s : OtherTabStops()) {
+      const auto* group = f.form->findChild<QGroupBox*>(QLatin1String(s.name));
+      check(s.name, group != nullptr ? group->title() : QString(), s.accelerator, false);
+    }
+    std::sort(letters.begin(), letters.end());
+    QCOMPARE(letters, QStringLiteral("ACDEGKLMPSTVWXYZ"));
+  }
+
+  // Positions 0, 1, 2 … each taken once, and every control that Tab can reach is in the order.
+  void tabOrderIsComplete() {
+    QList<int> positions;
+    for (const CalculatorButton& b : CalculatorButtons()) positions << b.tabPosition;
+    for (const OtherTabStop& s : OtherTabStops()) positions << s.tabPosition;
+    std::sort(positions.begin(), positions.end());
+    for (int i = 0; i < positions.size(); ++i) QCOMPARE(positions[i], i);
+
+    const std::vector<std::string> order = TabOrder();
+    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty()) continue;
+      const std::string name = w->objectName().toStdString();
+      QVERIFY2(std::find(order.begin(), order.end(), name) != order.end(), name.c_str());
+    }
   }
 
   // Captions must not be cut by their fixed boxes.
@@ -156,25 +224,6 @@ class KalkulatorFormLayoutTest : public QObject {
   void hints_data() {
     QTest::addColumn<QString>("hint");
     const auto row = [](const char* name, const char* hint) { QTest::newRow(name) << QString::fromUtf8(hint); };
-    row("Sinus_Btn", "Sinus:  sin(x)  lub sin(y)");
-    row("Cosinus_Btn", "Cosinus: cos(x)  lub cos(y)");
-    row("Tangens_Btn", "Tangens tg(x); tg(y)");
-    row("ArcTan_Btn", "Arcus tangens  arctg(x)  lub arctg(y)");
-    row("Log_Btn", "Logarytm naturalny ln(x); ln(y)");
-    row("Exp_Btn", "funkcja wykładnicza exp(x);  exp(y)");
-    row("Sqrt_Btn", "Pierwiastek kwadratowy  x lub y");
-    row("Sqr_Btn", "Podnoszenie do kwadratu  x lub y");
-    row("Recip_Btn", "Odwrotność  1/x; lub 1/y");
-    row("Power_Btn", "Podnoszenie do potęgi  x^y lub y^x");
-    row("Atan2_Btn", "arctg(x/y)  lub  arctg(x/y)");
-    row("Dziel_Btn", "Dzielenie x/y lub y/x");
-    row("Mnoz_Btn", "Mnożenie  x*y");
-    row("Odejmij_Btn", "Odejmowanie  x-y lub y-x");
-    row("Dodaj_Btn", "Dodawanie  x+y");
-    row("Pi_Btn", "Wstawianie wartości  pi");
-    row("Mem_Btn", "Przejście do okna pamięci");
-    row("Button_X", "Przejście do okna X");
-    row("Button_Y", "Przejście do okna Y");
     row("Memo", "Pamięć - działa jak edytor tekstu!");
     row("RadDeg", "Wybór miary kątów");
     for (const char* silent : {"Label1", "Label2", "Label3", "Bevel1", "Bevel2", "X_Panel", "Y_Panel"})
@@ -186,6 +235,19 @@ class KalkulatorFormLayoutTest : public QObject {
     QWidget* w = f.Find(QTest::currentDataTag());
     QVERIFY(w != nullptr);
     QCOMPARE(w->toolTip(), hint);
+  }
+
+  // Hints come after 500 ms of rest and stay 2500 ms.
+  void hintTiming() {
+    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+      if (w->toolTip().isEmpty()) continue;
+      QVERIFY2(w->toolTipDuration() == 2500, qPrintable(w->objectName()));
+    }
+    UseCalculatorStyle();
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name().toLower(), QStringLiteral("windows"));
   }
 
   void tabOrderWrapsBothWays() {

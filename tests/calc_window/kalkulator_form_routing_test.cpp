@@ -1,9 +1,11 @@
 // The window's start state, the routing of every button and accelerator to the
-// engine, and the two modal boxes.
+// engine, the two modal boxes, and the register fields on a dark palette.
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "form_fixture.h"
 #include "polish_translations.h"
@@ -19,16 +21,48 @@ const QColor kBlack(0, 0, 0);
 
 QColor ShownColour(const QLineEdit* field) { return field->palette().color(QPalette::Text); }
 
+// The contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text a user can read: at least 3:1, what large or bold text needs.
+bool Readable(const QLineEdit* field) {
+  return Contrast(field->palette().color(QPalette::Text), field->palette().color(QPalette::Base)) >= 3.0;
+}
+
+// A dark desktop palette (as Breeze Dark's) for the lifetime of the object.
+class DarkPalette {
+ public:
+  DarkPalette() : saved_(QApplication::palette()) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(dark);
+  }
+  ~DarkPalette() { QApplication::setPalette(saved_); }
+
+ private:
+  QPalette saved_;
+};
+
 }  // namespace
 
 class KalkulatorFormRoutingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));  // the program's file name
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
+  void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
     QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
@@ -78,6 +112,36 @@ class KalkulatorFormRoutingTest : public QObject {
     QCOMPARE(FormFixture::Focused(), active);
     QCOMPARE(ShownColour(active), kBlack);
     QCOMPARE(ShownColour(other), kGrey);
+  }
+
+  // X11 pastes with a middle click; in a register field that is a click too.
+  void middleClickSelectsTheRegister() {
+    QTest::mouseClick(f.Y(), Qt::MiddleButton);
+    QVERIFY(!f.form->ActiveIsX());
+    QCOMPARE(ShownColour(f.Y()), kBlack);
+    QTest::mouseClick(f.X(), Qt::MiddleButton);
+    QVERIFY(f.form->ActiveIsX());
+    QCOMPARE(ShownColour(f.X()), kBlack);
+    QCOMPARE(ShownColour(f.Y()), kGrey);
+    QTest::mouseClick(f.Y(), Qt::RightButton);  // the edit menu's button selects nothing
+    QVERIFY(f.form->ActiveIsX());
+  }
+
+  // The registers' fixed black and grey come with a white ground; a field
+  // still in the palette's colours keeps the palette's ground.
+  void registerFieldsStayReadableOnADarkPalette() {
+    const DarkPalette dark;
+    f.Close();
+    QVERIFY(f.Open());
+    QVERIFY(Readable(f.X()));
+    QVERIFY(Readable(f.Y()));
+    QCOMPARE(ShownColour(f.Y()), QApplication::palette().color(QPalette::Text));
+    for (const char* button : {"Button_Y", "Button_X"}) {
+      QTest::mouseClick(f.Find(button), Qt::LeftButton);
+      QVERIFY2(Readable(f.X()), button);
+      QVERIFY2(Readable(f.Y()), button);
+    }
+    QCOMPARE(f.Memo()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   }
 
   // The X and Y buttons give the field the focus with its whole text selected.

@@ -66,6 +66,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
+  setWindowIconText(ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);

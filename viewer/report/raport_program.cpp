@@ -31,7 +31,9 @@ int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
     return 1;
   }
   QApplication app(argc, argv);
-  // Message boxes take the program's title from this name, whatever the file is called.
+  // Message boxes take the program's title from this name, whatever the file is
+  // called, and X11 the window class (WM_CLASS) that the desktop entry's
+  // StartupWMClass names; so it is set before the window is made.
   QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("raportvor"));  // Wayland finds the icon through it

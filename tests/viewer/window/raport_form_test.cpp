@@ -248,6 +248,7 @@ class RaportFormTest : public QObject {
   void designStateBeforeTheFirstPaint() {
     const auto form = MakeForm(std::nullopt);
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
+    QCOMPARE(form->windowIconText(), QStringLiteral("Raportvor"));
     QCOMPARE(viewer::OuterBoundsOf(*form), kDesignBounds);
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(!form->StartupDone());

@@ -1,0 +1,17 @@
+#pragma once
+// Writes a whole file in place of another without ever leaving it half
+// written or following a link planted at its name. Standard C++ and POSIX only.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Writes `bytes` to a temporary file created exclusively, under a name nobody
+// can predict, in the target's folder, and renames it over `path`. The new file
+// takes the old one's permissions (a new name gets those of any new file).
+// Returns the reason of a failure, in Polish; the old file, if any, is then
+// untouched and no temporary file is left.
+std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+}  // namespace calc
