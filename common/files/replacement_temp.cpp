@@ -80,7 +80,9 @@ ReplacementTemp::ReplacementTemp(std::string target, const NamePart& namePart) :
     return;
   }
   for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
-    const std::string path = target_ + '.' + namePart() + ".tmp";
+    // Named apart from the target, so that a target whose name is as long as
+    // a name may be still gets one; hidden, as no file of the user's.
+    const std::string path = FolderOf(target_) + "/.vor-" + namePart() + ".tmp";
     // Only a file this call creates is ever opened: O_EXCL refuses any name
     // that exists, a dangling link included, and O_NOFOLLOW says so twice.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -106,10 +108,11 @@ void ReplacementTemp::Discard() {
 
 int ReplacementTemp::Commit() {
   if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+  // A file system without permissions refuses them, which is no failure.
+  ::fchmod(fd_, ModeForReplacing(target_));
   int failure = 0;
-  if (::fchmod(fd_, ModeForReplacing(target_)) != 0) failure = errno;
   // Some file systems cannot sync a file (EINVAL); their data is as safe as it gets.
-  if (failure == 0 && ::fsync(fd_) != 0 && errno != EINVAL) failure = errno;
+  if (::fsync(fd_) != 0 && errno != EINVAL) failure = errno;
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
   if (failure == 0 && ::rename(tempPath_.c_str(), target_.c_str()) != 0) failure = errno;

@@ -20,8 +20,8 @@ using NamePart = std::function<std::string()>;
 
 class ReplacementTemp {
  public:
-  // Creates "<target>.<name part>.tmp", with a new name part for every name
-  // that is already taken (by anything, a link included).
+  // Creates ".vor-<name part>.tmp" in the target's folder, with a new name
+  // part for every name that is already taken (by anything, a link included).
   explicit ReplacementTemp(std::string target, const NamePart& namePart = RandomNamePart);
   ~ReplacementTemp();  // discards unless committed
   ReplacementTemp(const ReplacementTemp&) = delete;

@@ -3,6 +3,7 @@
 #include "replacement_temp.h"
 
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +89,13 @@ TEST_F(Replacement, ReplacesTheFileWholeKeepingItsMode) {
   }
 }
 
+TEST_F(Replacement, ATargetNamedAsLongAsANameMayBe) {
+  const std::string target = dir / ("folder/" + std::string(NAME_MAX, 'j'));
+  WriteBytes(target, "old\n");
+  EXPECT_EQ(ReplaceFileWith(target, "new\n"), 0);
+  EXPECT_EQ(ReadBytes(target), "new\n");
+}
+
 TEST_F(Replacement, TheTemporaryFileIsPrivateAndBesideTheTarget) {
   WriteBytes(Target(), "old\n");
   ::chmod(Target().c_str(), 0644);
@@ -126,21 +134,21 @@ TEST_F(Replacement, ALinkAtTheTargetIsReplacedNotFollowed) {
 TEST_F(Replacement, ALinkAtATemporaryNameIsPassedOver) {
   // The first names drawn are taken by links, a dangling one among them.
   std::vector<std::string> parts = {"taken1", "taken2", "fresh"};
-  fs::create_symlink(dir / "victim", Target() + ".taken1.tmp");
-  fs::create_symlink(dir / "nowhere", Target() + ".taken2.tmp");
+  fs::create_symlink(dir / "victim", dir / "folder/.vor-taken1.tmp");
+  fs::create_symlink(dir / "nowhere", dir / "folder/.vor-taken2.tmp");
   std::size_t drawn = 0;
   ReplacementTemp temp(Target(), [&] { return parts.at(drawn++); });
   ASSERT_EQ(temp.Error(), 0);
-  EXPECT_EQ(temp.TempPath(), Target() + ".fresh.tmp");
+  EXPECT_EQ(temp.TempPath(), dir / "folder/.vor-fresh.tmp");
   ASSERT_EQ(::write(temp.Descriptor(), "new\n", 4), 4);
   EXPECT_EQ(temp.Commit(), 0);
   EXPECT_EQ(ReadBytes(Target()), "new\n");
   EXPECT_FALSE(fs::exists(dir / "nowhere")) << "the dangling link was followed";
-  EXPECT_TRUE(fs::is_symlink(Target() + ".taken1.tmp"));  // not ours to remove
+  EXPECT_TRUE(fs::is_symlink(dir / "folder/.vor-taken1.tmp"));  // not ours to remove
 }
 
 TEST_F(Replacement, WhenEveryNameIsTakenNothingIsWritten) {
-  fs::create_symlink(dir / "victim", Target() + ".taken.tmp");
+  fs::create_symlink(dir / "victim", dir / "folder/.vor-taken.tmp");
   ReplacementTemp temp(Target(), [] { return std::string("taken"); });
   EXPECT_EQ(temp.Error(), EEXIST);
   EXPECT_EQ(temp.Descriptor(), -1);
