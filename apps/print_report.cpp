@@ -33,15 +33,17 @@ class StreamView final : public viewer::ReportView, public viewer::ReportMemo {
 
 int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
                 const viewer::LocalClock& clock) {
-  viewer::SetTaskFile(taskPath);
+  // The print path keeps a state of its own: no parameter file is read.
+  viewer::ViewerState state;
+  viewer::SetTaskFile(state, taskPath);
   StreamView view(out, err);
-  const std::int32_t result = viewer::ShowReport(view, clock);
+  const std::int32_t result = viewer::ShowReport(state, view, clock);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "RaportVOR: nie można zapisać raportu na standardowe wyjście (błąd systemu %d)\n", errno);
     return 2;
   }
   if (result < 0) {
-    std::fprintf(err, "RaportVOR: brak pliku raportu: %s\n", viewer::ReportFilePath().c_str());
+    std::fprintf(err, "RaportVOR: brak pliku raportu: %s\n", viewer::ReportFilePath(state).c_str());
     return 1;
   }
   return result == 0 ? 0 : 2;

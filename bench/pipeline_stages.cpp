@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool filter = std::string_view(argv[1]) == "filter";
-  viewer::TextFile report;
+  viewer::IoErrorRecord io;
+  viewer::TextFile report(io);
   report.OpenForReading(argv[2]);
   std::string copy;
   std::size_t lines = 0;
@@ -29,5 +30,5 @@ int main(int argc, char** argv) {
   } while (!report.AtEnd());
   report.Close();
   std::printf("%zu lines, %zu bytes\n", lines, bytes);
-  return viewer::TakeIoError() == 0 ? 0 : 1;
+  return io.Take() == 0 ? 0 : 1;
 }

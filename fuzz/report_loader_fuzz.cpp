@@ -2,9 +2,6 @@
 // lines of a plain model: the text-file rules, 14 header lines skipped, the end
 // markers, the reference filter, empty lines dropped, Windows-1250 decoded. An odd
 // first byte puts a header in front, so that the fuzzer works on the body.
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +12,9 @@
 #include "fuzz_check.h"
 #include "reference_report_line_filter.h"
 #include "report_loader.h"
-#include "report_memo.h"
-#include "scratch_dir.h"
+#include "report_sample.h"
 #include "task_names.h"
+#include "temp_dir.h"
 #include "text_file_model.h"
 #include "windows_1250.h"
 
@@ -52,47 +49,30 @@ std::vector<std::string> ModelBody(const std::string& content) {
   return body;
 }
 
-class LinesMemo : public viewer::ReportMemo {
- public:
-  int clears = 0;
-  std::vector<std::string> lines;
-
-  void Clear() override {
-    ++clears;
-    lines.clear();
-  }
-  void AppendLines(std::string_view text) override {
+class LinesMemo : public report_test::LineRecordingMemo {
+ protected:
+  void CheckBatch(std::string_view text) override {
     Require(text.ends_with('\n'), "a batch must end with a whole line");
-    while (!text.empty()) {
-      const std::size_t end = text.find('\n');
-      lines.emplace_back(text.substr(0, end));
-      text.remove_prefix(end + 1);
-    }
   }
 };
-
-QDateTime FixedTime() { return QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzzing::ScratchDir scratch;
+  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
   if (size == 0) return 0;
   std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (data[0] & 1) {
-    std::string header;
-    for (int i = 1; i <= 14; ++i) header += "naglowek " + std::to_string(i) + "\r\n";
-    content.insert(0, header);
-  }
-  viewer::SetTaskFile(scratch.Dir() + "zadanie.vor");
-  fuzzing::WriteFile(scratch.Dir() + "zadanie.rpt", content);
+  if (data[0] & 1) content.insert(0, report_test::Header());
+  viewer::ViewerState state;
+  viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
+  viewer::testing::WriteBytes(scratch.Dir() + "zadanie.rpt", content);
 
   LinesMemo memo;
-  const std::int32_t result = viewer::LoadReport(memo, FixedTime);
+  const std::int32_t result = viewer::LoadReport(state, memo, report_test::FirstLoad);
   Require(result == 0, "a readable report gave the result", std::to_string(result));
   Require(memo.clears == 1 && memo.lines.size() >= 3, "the banner is missing");
   Require(memo.lines[2] == std::string(70, '='), "the banner's rule", memo.lines[2]);
-  const std::vector<std::string> body(memo.lines.begin() + 3, memo.lines.end());
+  const std::vector<std::string> body = memo.Body();
   const std::vector<std::string> expected = ModelBody(content);
   if (body != expected) {
     std::string detail = std::to_string(body.size()) + " lines instead of " + std::to_string(expected.size());

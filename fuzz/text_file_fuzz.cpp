@@ -13,7 +13,7 @@
 
 #include "fuzz_check.h"
 #include "io_error.h"
-#include "scratch_dir.h"
+#include "temp_dir.h"
 #include "text_file.h"
 #include "text_file_model.h"
 
@@ -25,29 +25,29 @@ using fuzzing::ModelFile;
 
 enum Op : std::uint8_t { ReadLine, SkipLine, AtEnd, ReadInteger, NextLine, OpCount };
 
-void RunOp(Op op, viewer::TextFile& file, ModelFile& model) {
+void RunOp(Op op, viewer::TextFile& file, ModelFile& model, viewer::IoErrorRecord& io) {
   switch (op) {
     case ReadLine: {
       const std::string got = file.ReadLine();
       const std::string want = model.ReadLine();
       Require(got == want, "ReadLine", fuzzing::Escaped(got) + " instead of " + fuzzing::Escaped(want));
-      Require(viewer::TakeIoError() == viewer::IoOk, "ReadLine recorded an error");
+      Require(io.Take() == viewer::IoOk, "ReadLine recorded an error");
       return;
     }
     case SkipLine:
       file.SkipLine();
       model.SkipLine();
-      Require(viewer::TakeIoError() == viewer::IoOk, "SkipLine recorded an error");
+      Require(io.Take() == viewer::IoOk, "SkipLine recorded an error");
       return;
     case AtEnd:
       Require(file.AtEnd() == model.AtEnd(), "AtEnd");
-      Require(viewer::TakeIoError() == viewer::IoOk, "AtEnd recorded an error");
+      Require(io.Take() == viewer::IoOk, "AtEnd recorded an error");
       return;
     case ReadInteger: {
       const std::int32_t got = file.ReadInteger();
       const Integer want = model.ReadInteger();
       Require(got == want.value, "ReadInteger value", std::to_string(got) + " instead of " + std::to_string(want.value));
-      const std::int32_t code = viewer::TakeIoError();
+      const std::int32_t code = io.Take();
       Require(code == (want.valid ? viewer::IoOk : viewer::IoInvalidNumericInput), "ReadInteger code",
               std::to_string(code));
       return;
@@ -58,14 +58,14 @@ void RunOp(Op op, viewer::TextFile& file, ModelFile& model) {
       const std::string want = model.ReadLine();
       model.SkipLine();
       Require(got == want, "NextLine", fuzzing::Escaped(got) + " instead of " + fuzzing::Escaped(want));
-      Require(viewer::TakeIoError() == viewer::IoOk, "NextLine recorded an error");
+      Require(io.Take() == viewer::IoOk, "NextLine recorded an error");
       return;
     }
     case OpCount: break;
   }
 }
 
-void RunOnClosed(Op op, viewer::TextFile& file) {
+void RunOnClosed(Op op, viewer::TextFile& file, viewer::IoErrorRecord& io) {
   std::string spare;
   const bool yieldsNothing = op == ReadLine   ? file.ReadLine().empty()
                              : op == SkipLine ? (file.SkipLine(), true)
@@ -73,13 +73,13 @@ void RunOnClosed(Op op, viewer::TextFile& file) {
                              : op == NextLine ? file.NextLine(spare).empty()
                                               : file.ReadInteger() == 0;
   Require(yieldsNothing, "a closed file yields something");
-  Require(viewer::TakeIoError() == viewer::IoFileNotOpenForInput, "a read of a closed file must record 104");
+  Require(io.Take() == viewer::IoFileNotOpenForInput, "a read of a closed file must record 104");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzzing::ScratchDir scratch;
+  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
   const std::string path = scratch.Dir() + "file.txt";
 
   FuzzedDataProvider in(data, size);
@@ -89,21 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 48));
   std::string content = in.ConsumeRemainingBytesAsString();
   if (nearBufferEnd) content.insert(0, std::string(viewer::TextFileBufferSize - 1 - shift, filler) + '\n');
-  fuzzing::WriteFile(path, content);
+  viewer::testing::WriteBytes(path, content);
 
-  viewer::TakeIoError();
-  viewer::TextFile file;
+  viewer::IoErrorRecord io;
+  viewer::TextFile file(io);
   file.OpenForReading(path);
-  Require(viewer::TakeIoError() == viewer::IoOk && file.IsOpen(), "open of a regular file failed");
+  Require(io.Take() == viewer::IoOk && file.IsOpen(), "open of a regular file failed");
   ModelFile model(content);
   if (nearBufferEnd) {  // past the prefix line, the fuzzed content straddles the boundary
     file.SkipLine();
     model.SkipLine();
   }
-  for (const std::uint8_t op : ops) RunOp(static_cast<Op>(op % OpCount), file, model);
+  for (const std::uint8_t op : ops) RunOp(static_cast<Op>(op % OpCount), file, model, io);
   Require(file.Close(), "close of a file read failed");
-  Require(viewer::TakeIoError() == viewer::IoOk, "close recorded an error");
-  if (!ops.empty()) RunOnClosed(static_cast<Op>(ops.front() % OpCount), file);
-  Require(!file.Close() && viewer::TakeIoError() == viewer::IoFileNotOpen, "a second close must record 103");
+  Require(io.Take() == viewer::IoOk, "close recorded an error");
+  if (!ops.empty()) RunOnClosed(static_cast<Op>(ops.front() % OpCount), file, io);
+  Require(!file.Close() && io.Take() == viewer::IoFileNotOpen, "a second close must record 103");
   return 0;
 }

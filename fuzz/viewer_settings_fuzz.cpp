@@ -8,8 +8,8 @@
 
 #include "fuzz_check.h"
 #include "io_error.h"
-#include "scratch_dir.h"
 #include "task_names.h"
+#include "temp_dir.h"
 #include "viewer_settings.h"
 
 namespace {
@@ -23,40 +23,40 @@ std::string Describe(const viewer::ViewerSettingsRecord& s) {
 }
 
 // Reads the settings file; the code of the I/O error raised, or 0.
-std::int32_t ReadSettings() {
+std::int32_t ReadSettings(viewer::ViewerState& state) {
   try {
-    viewer::ReadViewerSettings();
+    viewer::ReadViewerSettings(state);
   } catch (const viewer::IoError& error) {
     return error.Code();
   }
-  return viewer::TakeIoError();
+  return state.IoResult.Take();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fuzzing::ScratchDir scratch;
+  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
   // The program directory is the scratch directory (LoadViewerSettings would first
   // set it to the fuzzer's own directory).
-  viewer::ExeDir = scratch.Dir();
-  const std::string parFile = scratch.Dir() + viewer::ViewerParFile;
-  fuzzing::WriteFile(parFile, std::string(reinterpret_cast<const char*>(data), size));
+  viewer::ViewerState state;
+  state.ExeDir = scratch.Dir();
+  const std::string parFile = scratch.Dir() + state.ViewerParFile;
+  viewer::testing::WriteBytes(parFile, std::string(reinterpret_cast<const char*>(data), size));
 
-  viewer::ViewerSettings = {};
-  const std::int32_t code = ReadSettings();
+  const std::int32_t code = ReadSettings(state);
   Require(code == viewer::IoOk || code == viewer::IoInvalidNumericInput, "unexpected I/O error", std::to_string(code));
 
-  const viewer::ViewerSettingsRecord read = viewer::ViewerSettings;
+  const viewer::ViewerSettingsRecord read = state.ViewerSettings;
   try {
-    viewer::SaveViewerSettings();
+    viewer::SaveViewerSettings(state);
   } catch (const viewer::IoError& error) {
     fuzzing::Fail("saving failed", error.what());
   }
-  Require(viewer::TakeIoError() == viewer::IoOk, "saving recorded an error");
-  viewer::ViewerSettings = {};
-  Require(ReadSettings() == viewer::IoOk, "the saved file does not read back");
-  Require(viewer::ViewerSettings == read, "the saved file reads back differently",
-          Describe(read) + " -> " + Describe(viewer::ViewerSettings));
+  Require(state.IoResult.Take() == viewer::IoOk, "saving recorded an error");
+  state.ViewerSettings = {};
+  Require(ReadSettings(state) == viewer::IoOk, "the saved file does not read back");
+  Require(state.ViewerSettings == read, "the saved file reads back differently",
+          Describe(read) + " -> " + Describe(state.ViewerSettings));
   Require(std::distance(std::filesystem::directory_iterator(scratch.Dir()), std::filesystem::directory_iterator()) == 1,
           "saving left a file behind");
   return 0;

@@ -15,7 +15,7 @@
 
 // Both windows name their icon header program_icon.h, hence the paths.
 #include "../calculator/window/program_icon.h"
-#include "../viewer/report/program_icon.h"
+#include "../viewer/window/program_icon.h"
 
 namespace {
 

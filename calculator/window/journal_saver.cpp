@@ -9,6 +9,7 @@
 
 #include "file_replacement.h"
 #include "message_boxes.h"
+#include "program_title.h"
 
 namespace calc {
 
@@ -40,7 +41,7 @@ void JournalSaver::Save(QWidget* parent, const QTextDocument& journal) {
   if (!failure) return;
   const QString text = QStringLiteral("Nie udało się zapisać dziennika w pliku\n%1\n\nPowód: %2.")
                            .arg(QDir::toNativeSeparators(*path), QString::fromStdString(*failure));
-  dialogs_.ShowSaveFailure(parent, ProgramTitle(QCoreApplication::applicationName()), text);
+  dialogs_.ShowSaveFailure(parent, desktop::ProgramTitle(), text);
 }
 
 }  // namespace calc

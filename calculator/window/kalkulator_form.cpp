@@ -23,9 +23,11 @@
 #include "calculator_buttons.h"
 #include "hint_timing_style.h"
 #include "message_boxes.h"
+#include "program_title.h"
 #include "mnemonic_label.h"
 #include "program_icon.h"
 #include "register_machine.h"
+#include "text_colour.h"
 #include "window_fonts.h"
 
 namespace calc {
@@ -63,16 +65,10 @@ QLineEdit* PlaceRegisterField(QWidget* parent, const char* name, QRect geometry)
   return field;
 }
 
-void SetTextColour(QLineEdit* field, const QColor& colour) {
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Text, colour);
-  field->setPalette(palette);
-}
-
 // A fixed text colour gets a fixed light ground, so that a dark desktop palette
 // does not put black or grey text on a dark field.
 void SetRegisterColours(QLineEdit* field, const QColor& text) {
-  SetTextColour(field, text);
+  desktop::SetTextColour(*field, text);
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, Qt::white);
   field->setPalette(palette);
@@ -105,7 +101,7 @@ TKalkulator_Form::TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent)
       journalSaver_(dialogs) {
   setObjectName(QStringLiteral("Kalkulator_Form"));
   setWindowTitle(QStringLiteral("  VORkulator"));
-  setWindowIconText(ProgramTitle(QCoreApplication::applicationName()));  // what a taskbar shows
+  setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
   setFixedSize(277, 373);

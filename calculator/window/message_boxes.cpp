@@ -1,8 +1,8 @@
 #include "message_boxes.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
+
+#include "program_title.h"
 
 namespace calc {
 
@@ -21,14 +21,8 @@ void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text
 }
 
 void ShowFaultBox(QWidget* parent, const QString& faultText) {
-  ShowModalBox(parent, QMessageBox::Critical, ProgramTitle(QCoreApplication::applicationName()),
+  ShowModalBox(parent, QMessageBox::Critical, desktop::ProgramTitle(),
                faultText + QLatin1Char('.'));
-}
-
-QString ProgramTitle(const QString& executableName) {
-  const QString base = QFileInfo(executableName).completeBaseName();
-  if (base.isEmpty()) return base;
-  return base.left(1) + base.mid(1).toLower();
 }
 
 }  // namespace calc

@@ -13,7 +13,4 @@ void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text
 // as caption and the fault's text with a full stop.
 void ShowFaultBox(QWidget* parent, const QString& faultText);
 
-// The executable's name without extension, every letter after the first in lower case.
-QString ProgramTitle(const QString& executableName);
-
 }  // namespace calc

@@ -13,8 +13,8 @@
 #include "calculator_buttons.h"
 #include "hint_timing_style.h"
 #include "form_fixture.h"
-#include "message_boxes.h"
 #include "program_icon.h"
+#include "program_title.h"
 
 using namespace calc;
 using calc::testing::FormFixture;
@@ -348,9 +348,9 @@ class KalkulatorFormLayoutTest : public QObject {
   }
 
   void programTitleLowersAllButTheFirstLetter() {
-    QCOMPARE(ProgramTitle(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
-    QCOMPARE(ProgramTitle(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
-    QCOMPARE(ProgramTitle(QStringLiteral("/opt/vor/VORKULATOR")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
+    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("/opt/vor/VORKULATOR")), QStringLiteral("Vorkulator"));
   }
 
  private:

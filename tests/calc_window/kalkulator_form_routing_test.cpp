@@ -349,7 +349,7 @@ class KalkulatorFormRoutingTest : public QObject {
   }
 
   void qtTextsArePolish() {
-    if (!InstallPolishQtTranslations(*qApp)) QSKIP("Qt's Polish translations are not installed");
+    if (!desktop::InstallPolishQtTranslations(*qApp)) QSKIP("Qt's Polish translations are not installed");
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Cofnij"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Wklej"));
   }

@@ -63,9 +63,9 @@ class BodyBatch {
   std::size_t used_ = 0;
 };
 
-void AppendBanner(ReportMemo& memo, const QDateTime& loadedAt) {
+void AppendBanner(ReportMemo& memo, const std::string& taskName, const QDateTime& loadedAt) {
   std::string lines;
-  for (const std::string& line : ReportBanner(TaskName, loadedAt, QLocale::system())) {
+  for (const std::string& line : ReportBanner(taskName, loadedAt, QLocale::system())) {
     lines += line;
     lines += '\n';
   }
@@ -86,15 +86,16 @@ bool IsReportEnd(std::string_view line) {
   return false;
 }
 
-std::int32_t LoadReport(ReportMemo& memo, const LocalClock& clock) {
-  if (!TaskFileExists(ReportName)) return -1;
+std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& clock) {
+  if (!TaskFileExists(state, state.ReportName)) return -1;
   // The result is what goes wrong with this reading, not a failure left over from before.
-  TakeIoError();
+  IoErrorRecord& io = state.IoResult;
+  io.Take();
 
-  TextFile report;
-  report.OpenForReading(TaskDir + ReportName);  // a failed open shows in the result
+  TextFile report(io);
+  report.OpenForReading(state.TaskDir + state.ReportName);  // a failed open shows in the result
   memo.Clear();
-  AppendBanner(memo, clock());
+  AppendBanner(memo, state.TaskName, clock());
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();
 
   // Each line is a view into the reader's buffer, used up before the reader moves
@@ -111,7 +112,7 @@ std::int32_t LoadReport(ReportMemo& memo, const LocalClock& clock) {
   body.Flush();
 
   report.Close();
-  return TakeIoError();
+  return io.Take();
 }
 
 }  // namespace viewer

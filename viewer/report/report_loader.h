@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "report_memo.h"
+#include "viewer_state.h"
 
 namespace viewer {
 
@@ -33,10 +34,11 @@ QDateTime CurrentLocalTime();
 // True when `line` begins with one of the ReportEndMarkers.
 bool IsReportEnd(std::string_view line);
 
-// Fills the memo from the report of the current task (TaskDir + ReportName) and returns
+// Fills the memo from the report of the state's current task (TaskDir + ReportName) and returns
 // -1 when there is no report file (the memo is not touched), 0 when it was read without
 // an I/O error, otherwise the I/O error code recorded while reading it (the memo then
-// holds the banner and the lines read before the failure).
-std::int32_t LoadReport(ReportMemo& memo, const LocalClock& clock = CurrentLocalTime);
+// holds the banner and the lines read before the failure). The code is taken from the
+// state's I/O error record, which the load leaves clear.
+std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& clock = CurrentLocalTime);
 
 }  // namespace viewer

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "task_names.h"
+#include "viewer_state.h"
 
 namespace viewer {
 namespace {
@@ -16,18 +16,18 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-std::string ReportFilePath() { return FullPath(TaskDir + ReportName); }
+std::string ReportFilePath(const ViewerState& state) { return FullPath(state.TaskDir + state.ReportName); }
 
 std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);
 }
 
-std::int32_t ShowReport(ReportView& view, const LocalClock& clock) {
-  const std::int32_t result = LoadReport(view.Memo(), clock);
+std::int32_t ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock) {
+  const std::int32_t result = LoadReport(state, view.Memo(), clock);
   if (result == 0) {
-    view.SetCaption(" Raport: " + TaskName);
+    view.SetCaption(" Raport: " + state.TaskName);
   } else if (result > 0) {
-    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(ReportFilePath()));
+    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(ReportFilePath(state)));
   }
   return result;
 }

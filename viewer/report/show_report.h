@@ -8,15 +8,15 @@
 
 namespace viewer {
 
-// The current report file (TaskDir + ReportName) as a full path.
-std::string ReportFilePath();
+// The state's report file (TaskDir + ReportName) as a full path.
+std::string ReportFilePath(const ViewerState& state);
 
 // The message for a report that exists but could not be read, with the file's full path.
 std::string UnreadableReportMessage(const std::string& reportPath);
 
-// LoadReport into the view's memo, then: on 0 the caption becomes " Raport: " + TaskName;
-// on a positive code a warning box " Błąd!" with UnreadableReportMessage; on -1 nothing.
-// Returns LoadReport's result.
-std::int32_t ShowReport(ReportView& view, const LocalClock& clock = CurrentLocalTime);
+// LoadReport of the state's task into the view's memo, then: on 0 the caption becomes
+// " Raport: " + TaskName; on a positive code a warning box " Błąd!" with
+// UnreadableReportMessage; on -1 nothing. Returns LoadReport's result.
+std::int32_t ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime);
 
 }  // namespace viewer

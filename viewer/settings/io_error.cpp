@@ -4,10 +4,6 @@
 
 namespace viewer {
 
-namespace {
-std::int32_t ioResult = IoOk;  // the process-wide record; user-interface thread only
-}
-
 std::int32_t IoCodeFromErrno(int err) {
   switch (err) {
     case ENOENT:
@@ -57,16 +53,8 @@ std::string IoErrorMessage(std::int32_t code) {
 
 IoError::IoError(std::int32_t code) : std::runtime_error(IoErrorMessage(code)), code_(code) {}
 
-void RecordIoError(std::int32_t code) { ioResult = code; }
-
-std::int32_t TakeIoError() {
-  const std::int32_t code = ioResult;
-  ioResult = IoOk;
-  return code;
-}
-
-void TestIoError() {
-  const std::int32_t code = TakeIoError();
+void IoErrorRecord::Test() {
+  const std::int32_t code = Take();
   if (code != IoOk) throw IoError(code);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The viewer's I/O error record: one process-wide code, 0 when nothing has
-// failed. File operations only record a failure; callers take the code as a
-// result or test the record, which raises IoError.
+// The viewer's I/O error record: one code, 0 when nothing has failed. File
+// operations only record a failure; callers take the code as a result or test
+// the record, which raises IoError.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace viewer {
 
@@ -45,11 +46,17 @@ class IoError : public std::runtime_error {
   std::int32_t code_;
 };
 
-// Stores a failure's code; a later failure overwrites an earlier one.
-void RecordIoError(std::int32_t code);
-// Returns the recorded code and clears the record.
-std::int32_t TakeIoError();
-// When a code is recorded: clears the record and throws IoError with it.
-void TestIoError();
+class IoErrorRecord {
+ public:
+  // Stores a failure's code; a later failure overwrites an earlier one.
+  void Record(std::int32_t code) { code_ = code; }
+  // Returns the recorded code and clears the record.
+  std::int32_t Take() { return std::exchange(code_, IoOk); }
+  // When a code is recorded: clears the record and throws IoError with it.
+  void Test();
+
+ private:
+  std::int32_t code_ = IoOk;
+};
 
 }  // namespace viewer

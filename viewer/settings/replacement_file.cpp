@@ -19,22 +19,22 @@ constexpr int NoOldFile = -2;
 // locks it. Returns its descriptor, NoOldFile when there is none (or only a
 // link, which is replaced, never followed), or -1 with the failure recorded
 // (a read-only or locked file is not replaced).
-int LockOldFile(const std::string& path) {
+int LockOldFile(const std::string& path, IoErrorRecord& errors) {
   if (path.find('\0') != std::string::npos) {
-    RecordIoError(IoInvalidFileName);
+    errors.Record(IoInvalidFileName);
     return -1;
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ELOOP) return NoOldFile;
-    RecordIoError(IoCodeFromErrno(errno));
+    errors.Record(IoCodeFromErrno(errno));
     return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
       (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)) {
     ::close(fd);
-    RecordIoError(IoAccessDenied);
+    errors.Record(IoAccessDenied);
     return -1;
   }
   return fd;
@@ -45,7 +45,7 @@ int LockOldFile(const std::string& path) {
 ReplacementFile::~ReplacementFile() { Discard(); }
 
 TextFile& ReplacementFile::File() {
-  if (!file_) file_.emplace();
+  if (!file_) file_.emplace(errors_);
   return *file_;
 }
 
@@ -58,12 +58,12 @@ void ReplacementFile::Discard() {
 
 void ReplacementFile::Open(const std::string& path) {
   Discard();
-  const int old = LockOldFile(path);
+  const int old = LockOldFile(path, errors_);
   if (old == -1) return;
   oldFileLock_ = old;
   temp_.emplace(path);
   if (temp_->Error() != 0) {
-    RecordIoError(IoCodeFromErrno(temp_->Error()));
+    errors_.Record(IoCodeFromErrno(temp_->Error()));
     Discard();
     return;
   }
@@ -73,12 +73,12 @@ void ReplacementFile::Open(const std::string& path) {
 
 void ReplacementFile::Commit() {
   if (!file_ || !file_->IsOpen() || !temp_) {
-    RecordIoError(IoFileNotOpen);
+    errors_.Record(IoFileNotOpen);
     Discard();
     return;
   }
   if (file_->Close()) {
-    if (const int failure = temp_->Commit(); failure != 0) RecordIoError(IoCodeFromErrno(failure));
+    if (const int failure = temp_->Commit(); failure != 0) errors_.Record(IoCodeFromErrno(failure));
   }
   Discard();
 }

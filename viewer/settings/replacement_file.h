@@ -14,7 +14,8 @@ namespace viewer {
 
 class ReplacementFile {
  public:
-  ReplacementFile() = default;
+  // Failures go to `errors`, which must outlive the file.
+  explicit ReplacementFile(IoErrorRecord& errors) : errors_(errors) {}
   ~ReplacementFile();  // removes the temporary file unless committed
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -32,6 +33,7 @@ class ReplacementFile {
  private:
   void Discard();
 
+  IoErrorRecord& errors_;
   std::optional<TextFile> file_;
   std::optional<vor::files::ReplacementTemp> temp_;
   int oldFileLock_ = -1;  // the old file, held locked until it is replaced

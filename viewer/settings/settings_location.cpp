@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "task_names.h"
-
 namespace viewer {
 
 namespace {
@@ -44,10 +42,10 @@ bool IsWritableDir(const std::string& dir) {
 
 }  // namespace
 
-std::string ViewerSettingsDir() {
-  if (IsWritableDir(ExeDir)) return ExeDir;
+std::string ViewerSettingsDir(const ViewerState& state) {
+  if (IsWritableDir(state.ExeDir)) return state.ExeDir;
   const std::string config = UserConfigDir();
-  if (config.empty()) return ExeDir;  // nowhere better: saving will fail quietly
+  if (config.empty()) return state.ExeDir;  // nowhere better: saving will fail quietly
   return config + '/' + ConfigSubdir + '/';
 }
 

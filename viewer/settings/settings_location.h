@@ -5,10 +5,12 @@
 // $XDG_CONFIG_HOME/RaportVOR/, or ~/.config/RaportVOR/ without it.
 #include <string>
 
+#include "viewer_state.h"
+
 namespace viewer {
 
-// The directory, ending in "/", chosen from the current ExeDir and environment.
-std::string ViewerSettingsDir();
+// The directory, ending in "/", chosen from the state's ExeDir and the environment.
+std::string ViewerSettingsDir(const ViewerState& state);
 // Creates a missing directory (and its parents) for saving; true when it exists.
 bool MakeSettingsDir(const std::string& dir);
 

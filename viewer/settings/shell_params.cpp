@@ -10,12 +10,6 @@
 
 namespace viewer {
 
-std::string EditorPath = "Notepad.EXE";
-std::string SolverPath = "*";
-std::string ViewerPath = "*";
-std::string RunnerPath = "*";
-std::string CalculatorPath = "*";
-
 namespace {
 
 constexpr std::string_view DefaultProgram = "*";
@@ -23,36 +17,37 @@ constexpr std::string_view DefaultProgram = "*";
 // The solver lives in its own folder "MIRT" under the program directory.
 std::string SolverDefault() { return std::string("MIRT") + PathDelimiter() + "VOR.EXE"; }
 
-void ResolveDefault(std::string& entry, const std::string& programName) {
-  if (entry == DefaultProgram) entry = ExeDir + programName;
+void ResolveDefault(std::string& entry, const std::string& exeDir, const std::string& programName) {
+  if (entry == DefaultProgram) entry = exeDir + programName;
 }
 
 }  // namespace
 
-void LoadShellParams() {
-  UpdateExeDir();
-  ReadShellParams();
+void LoadShellParams(ViewerState& state) {
+  UpdateExeDir(state);
+  ReadShellParams(state);
 }
 
-void ReadShellParams() {
-  TextFile file;
-  file.OpenForReading(ExeDir + ShellParFile);
-  if (TakeIoError() == IoOk) {
-    const std::array<std::string*, 5> entries = {&EditorPath, &SolverPath, &ViewerPath, &RunnerPath,
-                                                 &CalculatorPath};
+void ReadShellParams(ViewerState& state) {
+  IoErrorRecord& io = state.IoResult;
+  TextFile file(io);
+  file.OpenForReading(state.ExeDir + state.ShellParFile);
+  if (io.Take() == IoOk) {
+    const std::array<std::string*, 5> entries = {&state.EditorPath, &state.SolverPath, &state.ViewerPath,
+                                                 &state.RunnerPath, &state.CalculatorPath};
     for (std::string* entry : entries) {
       file.ReadLine(*entry);
       file.SkipLine();
-      TestIoError();
+      io.Test();
     }
     file.Close();
-    TestIoError();
+    io.Test();
   }
   // The editor has no default: its "*" stays.
-  ResolveDefault(SolverPath, SolverDefault());
-  ResolveDefault(ViewerPath, "RaportVOR.EXE");
-  ResolveDefault(RunnerPath, "RunVOR.EXE");
-  ResolveDefault(CalculatorPath, "VORkulator.EXE");
+  ResolveDefault(state.SolverPath, state.ExeDir, SolverDefault());
+  ResolveDefault(state.ViewerPath, state.ExeDir, "RaportVOR.EXE");
+  ResolveDefault(state.RunnerPath, state.ExeDir, "RunVOR.EXE");
+  ResolveDefault(state.CalculatorPath, state.ExeDir, "VORkulator.EXE");
 }
 
 }  // namespace viewer

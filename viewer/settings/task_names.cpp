@@ -7,14 +7,6 @@
 
 namespace viewer {
 
-std::string ExeDir;
-std::string ShellParFile = "DADivuza.par";
-std::string ViewerParFile = "Raport.par";
-std::string ReportExt = ".rpt";
-std::string ReportName(NoReportName);
-std::string TaskName = "Bez_Nazwy.VOR";
-std::string TaskDir;
-
 namespace {
 
 // The running program's full path, or empty text when the system does not tell.
@@ -30,34 +22,35 @@ std::string ProgramPath() {
 
 }  // namespace
 
-void UpdateExeDir() {
+void UpdateExeDir(ViewerState& state) {
   const std::string path = ProgramPath();
   if (path.empty()) return;
-  ExeDir = ProgramDirOf(path);
+  state.ExeDir = ProgramDirOf(path);
 }
 
-TaskFileNames SplitTaskPath(std::string_view path, PathStyle style) {
+TaskFileNames SplitTaskPath(std::string_view path, std::string_view reportExt, PathStyle style) {
   const std::size_t last = LastSeparator(path, style);
   const std::size_t nameStart = last == std::string_view::npos ? 0 : last + 1;
   TaskFileNames names;
   names.taskName = std::string(path.substr(nameStart));
   names.taskDir = std::string(path.substr(0, nameStart));
   const std::size_t dot = names.taskName.rfind('.');
-  names.reportName = names.taskName.substr(0, dot) + ReportExt;
+  names.reportName = names.taskName.substr(0, dot);
+  names.reportName += reportExt;
   return names;
 }
 
-void SetTaskFile(std::string_view path) {
-  TaskFileNames names = SplitTaskPath(path);
-  TaskName = std::move(names.taskName);
-  TaskDir = std::move(names.taskDir);
-  ReportName = std::move(names.reportName);
+void SetTaskFile(ViewerState& state, std::string_view path) {
+  TaskFileNames names = SplitTaskPath(path, state.ReportExt);
+  state.TaskName = std::move(names.taskName);
+  state.TaskDir = std::move(names.taskDir);
+  state.ReportName = std::move(names.reportName);
 }
 
-bool TaskFileExists(std::string_view name) {
+bool TaskFileExists(const ViewerState& state, std::string_view name) {
   // On Linux "..." is a legal file name; the initial state must still mean no report.
-  if (TaskDir.empty() && name == NoReportName) return false;
-  const std::string path = TaskDir + std::string(name);
+  if (state.TaskDir.empty() && name == NoReportName) return false;
+  const std::string path = state.TaskDir + std::string(name);
   if (path.find('\0') != std::string::npos) return false;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -25,30 +25,30 @@ constexpr std::size_t MaxTokenLength = 32;
 bool HasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
 
 // Opens path with the given flags and takes its lock without waiting. On
-// failure records the code and returns -1. Only regular files are accepted:
-// a directory, a pipe or a device is not a text file of the viewer (and a
-// pipe could block forever); O_NONBLOCK keeps the open itself from waiting.
-int OpenLocked(const std::string& path, int flags, int lockKind) {
+// failure records the code in `errors` and returns -1. Only regular files are
+// accepted: a directory, a pipe or a device is not a text file of the viewer
+// (and a pipe could block forever); O_NONBLOCK keeps the open itself from waiting.
+int OpenLocked(const std::string& path, int flags, int lockKind, IoErrorRecord& errors) {
   if (HasNulByte(path)) {
-    RecordIoError(IoInvalidFileName);
+    errors.Record(IoInvalidFileName);
     return -1;
   }
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
-    RecordIoError(IoCodeFromErrno(errno));
+    errors.Record(IoCodeFromErrno(errno));
     return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    RecordIoError(IoAccessDenied);
+    errors.Record(IoAccessDenied);
     return -1;
   }
   // Filesystems without locks (ENOLCK, EOPNOTSUPP) are used unlocked; only a
   // lock that someone else holds refuses the file.
   if (::flock(fd, lockKind | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(fd);
-    RecordIoError(IoAccessDenied);
+    errors.Record(IoAccessDenied);
     return -1;
   }
   return fd;
@@ -96,7 +96,7 @@ void TextFile::Release() {
 
 void TextFile::OpenForReading(const std::string& path) {
   Release();
-  fd_ = OpenLocked(path, O_RDONLY, LOCK_SH);
+  fd_ = OpenLocked(path, O_RDONLY, LOCK_SH, errors_);
   if (fd_ < 0) return;
   // Only what the file holds now is read: a report that the solver keeps
   // appending to would otherwise be read forever.
@@ -111,10 +111,10 @@ void TextFile::OpenForReading(const std::string& path) {
 void TextFile::OpenForWriting(const std::string& path) {
   Release();
   // Emptied only once the lock is held, so a file in use keeps its content.
-  fd_ = OpenLocked(path, O_WRONLY | O_CREAT, LOCK_EX);
+  fd_ = OpenLocked(path, O_WRONLY | O_CREAT, LOCK_EX, errors_);
   if (fd_ < 0) return;
   if (::ftruncate(fd_, 0) != 0) {
-    RecordIoError(IoCodeFromErrno(errno));
+    errors_.Record(IoCodeFromErrno(errno));
     Release();
     return;
   }
@@ -126,7 +126,7 @@ void TextFile::OpenForWriting(int descriptor) {
   Release();
   fd_ = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
   if (fd_ < 0) {
-    RecordIoError(IoCodeFromErrno(errno));
+    errors_.Record(IoCodeFromErrno(errno));
     return;
   }
   buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
@@ -144,7 +144,7 @@ bool TextFile::Fill() {
     got = wanted > 0 ? ::read(fd_, buffer_.get(), wanted) : 0;
   } while (got < 0 && errno == EINTR);
   if (got <= 0) {
-    if (got < 0) RecordIoError(IoCodeFromErrno(errno));
+    if (got < 0) errors_.Record(IoCodeFromErrno(errno));
     dataEnded_ = true;
     return false;
   }
@@ -171,7 +171,7 @@ std::string TextFile::ReadLine() {
 void TextFile::ReadLine(std::string& text) {
   text.clear();
   if (mode_ != Mode::Reading) {
-    RecordIoError(IoFileNotOpenForInput);
+    errors_.Record(IoFileNotOpenForInput);
     return;
   }
   while (pos_ < end_ || Fill()) {
@@ -188,7 +188,7 @@ void TextFile::ReadLine(std::string& text) {
 
 void TextFile::SkipLine() {
   if (mode_ != Mode::Reading) {
-    RecordIoError(IoFileNotOpenForInput);
+    errors_.Record(IoFileNotOpenForInput);
     return;
   }
   while (pos_ < end_ || Fill()) {
@@ -205,7 +205,7 @@ void TextFile::SkipLine() {
 std::string_view TextFile::NextLine(std::string& spare) {
   spare.clear();
   if (mode_ != Mode::Reading) {
-    RecordIoError(IoFileNotOpenForInput);
+    errors_.Record(IoFileNotOpenForInput);
     return {};
   }
   while (pos_ < end_ || Fill()) {
@@ -228,7 +228,7 @@ std::string_view TextFile::NextLine(std::string& spare) {
 
 bool TextFile::AtEndOfData() {
   if (mode_ != Mode::Reading) {
-    RecordIoError(IoFileNotOpenForInput);
+    errors_.Record(IoFileNotOpenForInput);
     return true;
   }
   return Peek() < 0;
@@ -236,7 +236,7 @@ bool TextFile::AtEndOfData() {
 
 std::int32_t TextFile::ReadInteger() {
   if (mode_ != Mode::Reading) {
-    RecordIoError(IoFileNotOpenForInput);
+    errors_.Record(IoFileNotOpenForInput);
     return 0;
   }
   int c = Peek();
@@ -251,7 +251,7 @@ std::int32_t TextFile::ReadInteger() {
     ++pos_;
   }
   const IntegerToken number = ParseIntegerToken(token);
-  if (!number.valid) RecordIoError(IoInvalidNumericInput);
+  if (!number.valid) errors_.Record(IoInvalidNumericInput);
   return number.value;
 }
 
@@ -261,7 +261,7 @@ void TextFile::Flush() {
     const ssize_t put = ::write(fd_, buffer_.get() + done, end_ - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      RecordIoError(put < 0 ? IoCodeFromErrno(errno) : IoDiskFull);
+      errors_.Record(put < 0 ? IoCodeFromErrno(errno) : IoDiskFull);
       writeFailed_ = true;
       break;
     }
@@ -272,7 +272,7 @@ void TextFile::Flush() {
 
 void TextFile::WriteText(std::string_view text) {
   if (mode_ != Mode::Writing) {
-    RecordIoError(IoFileNotOpenForOutput);
+    errors_.Record(IoFileNotOpenForOutput);
     return;
   }
   while (!text.empty()) {
@@ -296,7 +296,7 @@ void TextFile::EndLine() { WriteText("\r\n"); }
 
 bool TextFile::Close() {
   if (mode_ == Mode::Closed) {
-    RecordIoError(IoFileNotOpen);
+    errors_.Record(IoFileNotOpen);
     return false;
   }
   bool ok = true;
@@ -305,7 +305,7 @@ bool TextFile::Close() {
     // The only file the viewer writes is its settings file, which replaces the
     // old one right after; it must be on the disk before that.
     if (!writeFailed_ && ::fsync(fd_) != 0 && errno != EINVAL) {
-      RecordIoError(IoCodeFromErrno(errno));
+      errors_.Record(IoCodeFromErrno(errno));
       writeFailed_ = true;
     }
     ok = !writeFailed_;
@@ -313,7 +313,7 @@ bool TextFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR) {
-    RecordIoError(IoCodeFromErrno(errno));
+    errors_.Record(IoCodeFromErrno(errno));
     ok = false;
   }
   Release();

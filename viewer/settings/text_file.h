@@ -6,8 +6,8 @@
 // A file is read as it stood when it was opened: bytes that another program
 // appends meanwhile are not read, so reading always ends.
 //
-// Every failure is only recorded in the I/O error record (io_error.h), the
-// operation then returns normally: reads yield empty text or 0, the end test
+// Every failure is only recorded in the I/O error record (io_error.h) the file
+// was made with, the operation then returns normally: reads yield empty text or 0, the end test
 // is true.
 //
 // Sharing: open for reading takes a shared advisory lock (flock), open for
@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 
+#include "io_error.h"
+
 namespace viewer {
 
 // Bytes read from the file at a time; large enough that a report of hundreds of
@@ -28,7 +30,8 @@ inline constexpr std::size_t TextFileBufferSize = 256 * 1024;
 
 class TextFile {
  public:
-  TextFile() = default;
+  // Failures go to `errors`, which must outlive the file.
+  explicit TextFile(IoErrorRecord& errors) : errors_(errors) {}
   ~TextFile();  // closes an open file without recording anything
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -86,6 +89,7 @@ class TextFile {
   void Flush();
   void Release();
 
+  IoErrorRecord& errors_;
   int fd_ = -1;
   Mode mode_ = Mode::Closed;
   std::unique_ptr<char[]> buffer_;

@@ -1,14 +1,11 @@
 #include "viewer_settings.h"
 
-#include "io_error.h"
 #include "replacement_file.h"
 #include "settings_location.h"
 #include "task_names.h"
 #include "text_file.h"
 
 namespace viewer {
-
-ViewerSettingsRecord ViewerSettings;
 
 namespace {
 
@@ -28,20 +25,21 @@ void WriteFourNumbers(TextFile& file, std::int64_t a, std::int64_t b, std::int64
 
 }  // namespace
 
-void LoadViewerSettings() {
-  UpdateExeDir();
-  ReadViewerSettings();
+void LoadViewerSettings(ViewerState& state) {
+  UpdateExeDir(state);
+  ReadViewerSettings(state);
 }
 
-void ReadViewerSettings() {
-  TextFile file;
-  file.OpenForReading(ViewerSettingsDir() + ViewerParFile);
-  if (TakeIoError() != IoOk) return;
-  ViewerSettingsRecord& s = ViewerSettings;
+void ReadViewerSettings(ViewerState& state) {
+  IoErrorRecord& io = state.IoResult;
+  TextFile file(io);
+  file.OpenForReading(ViewerSettingsDir(state) + state.ViewerParFile);
+  if (io.Take() != IoOk) return;
+  ViewerSettingsRecord& s = state.ViewerSettings;
 
   file.ReadLine(s.FontName);
   file.SkipLine();
-  TestIoError();
+  io.Test();
 
   // Each field is stored as soon as it is read, so a malformed number keeps
   // what came before it.
@@ -50,40 +48,41 @@ void ReadViewerSettings() {
   s.FontSize = file.ReadInteger();
   s.FontStyle = LowByte(file.ReadInteger());
   file.SkipLine();
-  TestIoError();
+  io.Test();
 
   s.WindowWidth = file.ReadInteger();
   s.WindowHeight = file.ReadInteger();
   s.WindowLeft = file.ReadInteger();
   s.WindowTop = file.ReadInteger();
   file.SkipLine();
-  TestIoError();
+  io.Test();
 
   file.Close();
-  TestIoError();
+  io.Test();
 }
 
-void SaveViewerSettings() {
-  const std::string dir = ViewerSettingsDir();
+void SaveViewerSettings(ViewerState& state) {
+  const std::string dir = ViewerSettingsDir(state);
   if (!MakeSettingsDir(dir)) return;
-  ReplacementFile out;
-  out.Open(dir + ViewerParFile);
-  if (TakeIoError() != IoOk) return;
-  const ViewerSettingsRecord& s = ViewerSettings;
+  IoErrorRecord& io = state.IoResult;
+  ReplacementFile out(io);
+  out.Open(dir + state.ViewerParFile);
+  if (io.Take() != IoOk) return;
+  const ViewerSettingsRecord& s = state.ViewerSettings;
   TextFile& file = out.File();
 
   file.WriteText(s.FontName);
   file.EndLine();
-  TestIoError();
+  io.Test();
 
   WriteFourNumbers(file, s.FontCharset, s.FontHeight, s.FontSize, s.FontStyle);
-  TestIoError();
+  io.Test();
 
   WriteFourNumbers(file, s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop);
-  TestIoError();
+  io.Test();
 
   out.Commit();
-  TestIoError();
+  io.Test();
 }
 
 }  // namespace viewer

@@ -20,7 +20,6 @@
 #include "memory_peak.h"
 #include "report_loader.h"
 #include "report_memo.h"
-#include "saved_globals.h"
 #include "task_names.h"
 #include "temp_dir.h"
 
@@ -85,13 +84,10 @@ class CountingMemo : public ReportMemo {
 
 class HostileReport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetTaskFile(dir / "zadanie.vor");
-    TakeIoError();
-  }
+  void SetUp() override { SetTaskFile(state, dir / "zadanie.vor"); }
   std::string ReportFile() const { return dir / "zadanie.rpt"; }
 
-  testing::SavedGlobals saved;
+  ViewerState state;
   TempDir dir;
 };
 
@@ -112,7 +108,7 @@ TEST_P(BigReport, LoadsWithinASmallMultipleOfItsSize) {
   WriteBytes(ReportFile(), report);
   CountingMemo memo;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(memo, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
   const std::size_t rise = memory.RiseBytes();
   EXPECT_LE(rise, 6 * report.size() + 64 * MiB) << "memory rose by " << rise / MiB << " MiB";
   EXPECT_EQ(memo.clears, 1);
@@ -151,7 +147,7 @@ TEST_P(BinaryReport, LoadsAsTextWithoutError) {
   WriteBytes(ReportFile(), GetParam().bytes);
   CountingMemo memo;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(memo, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
   EXPECT_LE(memory.RiseBytes(), 6 * GetParam().bytes.size() + 64 * MiB);
   EXPECT_GE(memo.lines, 3U);
   EXPECT_TRUE(memo.wholeUtf8Lines);
@@ -188,10 +184,10 @@ TEST_P(SpecialReport, IsNoReportAndBlocksNothing) {
   GetParam().make(dir, ReportFile());
   testing::HangGuard guard;
   CountingMemo memo;
-  EXPECT_EQ(LoadReport(memo, FixedTime), -1);
+  EXPECT_EQ(LoadReport(state, memo, FixedTime), -1);
   EXPECT_EQ(memo.clears, 0);
   EXPECT_EQ(memo.lines, 0U);
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,7 +230,7 @@ TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
   };
   testing::HangGuard guard;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(memo, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
   EXPECT_EQ(memo.lines, 3 + linesAtOpen);
   EXPECT_LE(memory.RiseBytes(), 6 * report.size() + 64 * MiB);
   EXPECT_GE(appends, 2);  // the report did grow while it was being read

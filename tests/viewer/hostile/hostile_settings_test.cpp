@@ -12,7 +12,6 @@
 #include "hostile_files.h"
 #include "io_error.h"
 #include "memory_peak.h"
-#include "saved_globals.h"
 #include "task_names.h"
 #include "temp_dir.h"
 #include "viewer_settings.h"
@@ -29,13 +28,13 @@ using testing::WriteBytes;
 constexpr std::size_t MiB = 1024 * 1024;
 
 // Loads the settings file; the code of the I/O error it raised, or 0.
-std::int32_t Load() {
+std::int32_t Load(ViewerState& state) {
   try {
-    ReadViewerSettings();
+    ReadViewerSettings(state);
   } catch (const IoError& e) {
     return e.Code();
   }
-  return TakeIoError();
+  return state.IoResult.Take();
 }
 
 std::vector<std::int32_t> Numbers(const ViewerSettingsRecord& s) {
@@ -44,24 +43,24 @@ std::vector<std::int32_t> Numbers(const ViewerSettingsRecord& s) {
 
 class HostileSettings : public ::testing::Test {
  protected:
-  void SetUp() override { ExeDir = dir.Dir(); }
+  void SetUp() override { state.ExeDir = dir.Dir(); }
   std::string ParFile() const { return dir / "Raport.par"; }
 
   // Saves what was loaded and loads it again: the same record, one file, no leftovers.
   void ExpectSavedAndLoadedBackUnchanged() {
-    const ViewerSettingsRecord loaded = ViewerSettings;
-    EXPECT_NO_THROW(SaveViewerSettings());
-    EXPECT_EQ(TakeIoError(), IoOk);
-    ViewerSettings = {};
-    EXPECT_EQ(Load(), IoOk);
-    EXPECT_EQ(ViewerSettings.FontName.size(), loaded.FontName.size());
-    EXPECT_TRUE(ViewerSettings == loaded) << "the saved file loads back differently";
+    const ViewerSettingsRecord loaded = state.ViewerSettings;
+    EXPECT_NO_THROW(SaveViewerSettings(state));
+    EXPECT_EQ(state.IoResult.Take(), IoOk);
+    state.ViewerSettings = {};
+    EXPECT_EQ(Load(state), IoOk);
+    EXPECT_EQ(state.ViewerSettings.FontName.size(), loaded.FontName.size());
+    EXPECT_TRUE(state.ViewerSettings == loaded) << "the saved file loads back differently";
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) names.push_back(entry.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"Raport.par"});
   }
 
-  testing::SavedGlobals saved;
+  ViewerState state;
   TempDir dir;
   ScopedEnv home{"HOME", dir / "home"};
   ScopedEnv config{"XDG_CONFIG_HOME", dir / "config"};
@@ -72,10 +71,10 @@ TEST_F(HostileSettings, TenMegabytesOfDigitsAreOneLongFontName) {
   const std::string digits(10 * MiB, '7');
   WriteBytes(ParFile(), digits);
   MemoryPeak memory;
-  EXPECT_EQ(Load(), IoOk);
+  EXPECT_EQ(Load(state), IoOk);
   EXPECT_LE(memory.RiseBytes(), 4 * digits.size() + 32 * MiB);
-  EXPECT_TRUE(ViewerSettings.FontName == digits);
-  EXPECT_EQ(Numbers(ViewerSettings), std::vector<std::int32_t>(8, 0));
+  EXPECT_TRUE(state.ViewerSettings.FontName == digits);
+  EXPECT_EQ(Numbers(state.ViewerSettings), std::vector<std::int32_t>(8, 0));
   EXPECT_EQ(ReadBytes(ParFile()).size(), digits.size());  // loading never writes
   ExpectSavedAndLoadedBackUnchanged();
 }
@@ -86,10 +85,10 @@ TEST_F(HostileSettings, TenMegabytesOfDigitsAsANumberAreMalformed) {
   const std::string file = "Courier\r\n" + std::string(10 * MiB, '9') + "\r\n800 600 0 0\r\n";
   WriteBytes(ParFile(), file);
   MemoryPeak memory;
-  EXPECT_EQ(Load(), IoInvalidNumericInput);
+  EXPECT_EQ(Load(state), IoInvalidNumericInput);
   EXPECT_LE(memory.RiseBytes(), 4 * MiB) << "the digits were held in memory";
-  EXPECT_EQ(ViewerSettings.FontName, "Courier");
-  EXPECT_EQ(ViewerSettings.WindowWidth, 640);  // the line after the bad one is not read
+  EXPECT_EQ(state.ViewerSettings.FontName, "Courier");
+  EXPECT_EQ(state.ViewerSettings.WindowWidth, 640);  // the line after the bad one is not read
   EXPECT_EQ(ReadBytes(ParFile()), file);
   ExpectSavedAndLoadedBackUnchanged();
 }
@@ -97,16 +96,16 @@ TEST_F(HostileSettings, TenMegabytesOfDigitsAsANumberAreMalformed) {
 TEST_F(HostileSettings, AFontNameOf100000BytesIsSavedAndLoadedWhole) {
   std::string name(100000, ' ');
   for (std::size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>(0x21 + i % 0xDE);  // 21..FE hex
-  ViewerSettings.FontName = name;
+  state.ViewerSettings.FontName = name;
   MemoryPeak memory;
-  SaveViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
+  SaveViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()).size(), name.size() + std::string("\r\n238 -11 9 0\r\n640 480 0 0\r\n").size());
-  ViewerSettings = {};
-  EXPECT_EQ(Load(), IoOk);
+  state.ViewerSettings = {};
+  EXPECT_EQ(Load(state), IoOk);
   EXPECT_LE(memory.RiseBytes(), 16 * MiB);
-  EXPECT_TRUE(ViewerSettings.FontName == name);
-  EXPECT_EQ(Numbers(ViewerSettings), Numbers(ViewerSettingsRecord{}));
+  EXPECT_TRUE(state.ViewerSettings.FontName == name);
+  EXPECT_EQ(Numbers(state.ViewerSettings), Numbers(ViewerSettingsRecord{}));
 }
 
 struct BinaryCase {
@@ -120,7 +119,7 @@ class BinarySettings : public HostileSettings, public ::testing::WithParamInterf
 TEST_P(BinarySettings, LoadValuesOrInvalidNumericInput) {
   WriteBytes(ParFile(), GetParam().bytes);
   MemoryPeak memory;
-  const std::int32_t code = Load();
+  const std::int32_t code = Load(state);
   EXPECT_TRUE(code == IoOk || code == IoInvalidNumericInput) << code;
   EXPECT_LE(memory.RiseBytes(), 4 * GetParam().bytes.size() + 32 * MiB);
   ExpectSavedAndLoadedBackUnchanged();
@@ -152,16 +151,16 @@ class SpecialSettingsFile : public HostileSettings, public ::testing::WithParamI
 TEST_P(SpecialSettingsFile, LoadsNothingAndBlocksNothing) {
   GetParam().make(dir, ParFile());
   testing::HangGuard guard;
-  ViewerSettings.WindowLeft = 77;
-  EXPECT_EQ(Load(), IoOk);
-  EXPECT_EQ(ViewerSettings.WindowLeft, 77);
-  EXPECT_NO_THROW(SaveViewerSettings());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  state.ViewerSettings.WindowLeft = 77;
+  EXPECT_EQ(Load(state), IoOk);
+  EXPECT_EQ(state.ViewerSettings.WindowLeft, 77);
+  EXPECT_NO_THROW(SaveViewerSettings(state));
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   std::error_code loop;
   if (std::filesystem::is_regular_file(ParFile(), loop)) {
-    ViewerSettings = {};
-    EXPECT_EQ(Load(), IoOk);
-    EXPECT_EQ(ViewerSettings.WindowLeft, 77);
+    state.ViewerSettings = {};
+    EXPECT_EQ(Load(state), IoOk);
+    EXPECT_EQ(state.ViewerSettings.WindowLeft, 77);
   }
 }
 
@@ -183,15 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
 // directory and the user's configuration directory both unusable.
 TEST_F(HostileSettings, NoWritableSettingsDirectorySavesNothingAndSaysNothing) {
   WriteBytes(dir / "file", "not a directory");
-  ExeDir = dir / "file/";
+  state.ExeDir = dir / "file/";
   ScopedEnv unusable("XDG_CONFIG_HOME", dir / "file/config");
-  ViewerSettings.FontName = "Terminal";
-  EXPECT_NO_THROW(SaveViewerSettings());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  state.ViewerSettings.FontName = "Terminal";
+  EXPECT_NO_THROW(SaveViewerSettings(state));
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(dir / "file"), "not a directory");
-  ViewerSettings = {};
-  EXPECT_EQ(Load(), IoOk);
-  EXPECT_EQ(ViewerSettings.FontName, "Fixedsys");
+  state.ViewerSettings = {};
+  EXPECT_EQ(Load(state), IoOk);
+  EXPECT_EQ(state.ViewerSettings.FontName, "Fixedsys");
 }
 
 // Without root, a read-only program directory that holds a settings file: the
@@ -202,10 +201,10 @@ TEST_F(HostileSettings, AReadOnlyProgramDirectoryKeepsItsFile) {
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
   std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(Load(), IoOk);
-  ViewerSettings.FontName = "Terminal";
-  EXPECT_NO_THROW(SaveViewerSettings());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(Load(state), IoOk);
+  state.ViewerSettings.FontName = "Terminal";
+  EXPECT_NO_THROW(SaveViewerSettings(state));
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_all);
   EXPECT_EQ(ReadBytes(ParFile()), old);
 }

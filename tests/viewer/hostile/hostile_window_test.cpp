@@ -90,7 +90,7 @@ class HostileWindowTest : public QObject {
     WriteFile(dir.filePath("zadanie.rpt"), Header() + QByteArray(size, 'a'));
     viewer::testing::HangGuard guard(300);
     Started started;
-    Start(started, dir, {[] {}, [] {}, [] {}});
+    Start(started, dir, {[](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}});
     QCOMPARE(started.dialogs.boxes, 0);
     constexpr qsizetype piece = viewer::PlainTextReportMemo::LongestShownLine;
     const QTextDocument* document = started.form->Memo1->document();
@@ -116,17 +116,16 @@ class HostileWindowTest : public QObject {
     const std::string exeDir = QFile::encodeName(dir.path()).toStdString() + '/';
     WriteFile(dir.filePath("Raport.par"), settings);
     WriteFile(dir.filePath("zadanie.rpt"), Header() + "wynik 42\r\n");
-    viewer::ViewerSettings = {};
     viewer::testing::HangGuard guard(300);
     const viewer::ViewerFileWork files{
-        [] {},
-        [&] {
-          viewer::ExeDir = exeDir;
-          viewer::ReadViewerSettings();
+        [](viewer::ViewerState&) {},
+        [&](viewer::ViewerState& state) {
+          state.ExeDir = exeDir;
+          viewer::ReadViewerSettings(state);
         },
-        [&] {
-          viewer::ExeDir = exeDir;
-          viewer::SaveViewerSettings();
+        [&](viewer::ViewerState& state) {
+          state.ExeDir = exeDir;
+          viewer::SaveViewerSettings(state);
         },
     };
     Started started;
@@ -135,11 +134,12 @@ class HostileWindowTest : public QObject {
     QVERIFY(form->Memo1->toPlainText().endsWith("wynik 42"));
     QCOMPARE(started.dialogs.boxes, 0);
     form->SaveWindowSettings();
-    viewer::ViewerSettings = {};
-    viewer::ReadViewerSettings();
+    viewer::ViewerState saved;
+    saved.ExeDir = exeDir;
+    viewer::ReadViewerSettings(saved);
     const QSize desktop = form->screen()->virtualSize();
-    QVERIFY(viewer::ViewerSettings.WindowWidth <= desktop.width());
-    QVERIFY(viewer::ViewerSettings.WindowHeight <= desktop.height());
+    QVERIFY(saved.ViewerSettings.WindowWidth <= desktop.width());
+    QVERIFY(saved.ViewerSettings.WindowHeight <= desktop.height());
   }
 };
 

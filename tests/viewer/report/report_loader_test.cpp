@@ -28,7 +28,7 @@ class LoadReportTest : public ReportDirectory {
   Lines Body(std::string_view bytes) {
     UseReport(bytes);
     RecordingMemo memo;
-    EXPECT_EQ(LoadReport(memo, FirstLoad), 0);
+    EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
     return memo.Body();
   }
 };
@@ -36,7 +36,7 @@ class LoadReportTest : public ReportDirectory {
 TEST_F(LoadReportTest, BannerThenFilteredBodyLines) {
   UseReport(Header() + "VOR> REAL> 3.5\r\nwynik\r\n");
   RecordingMemo memo;
-  ASSERT_EQ(LoadReport(memo, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
   EXPECT_EQ(memo.clears, 1);
   const auto banner = viewer::ReportBanner("zadanie.vor", report_test::kFirstLoad, QLocale::system());
   EXPECT_EQ(memo.lines, (Lines{banner[0], banner[1], banner[2], "3.5", "wynik"}));
@@ -48,7 +48,7 @@ TEST_F(LoadReportTest, ShortReportsShowOnlyTheBanner) {
     SCOPED_TRACE(bytes.size());
     RecordingMemo memo;
     UseReport(bytes);
-    EXPECT_EQ(LoadReport(memo, FirstLoad), 0);
+    EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
     EXPECT_EQ(memo.lines.size(), 3u);
   }
 }
@@ -121,7 +121,7 @@ TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
   UseReport(Header() + line + "\r\n" + longLine + "\r\n" + line + "\r\n" + line + "\r\n");
 
   CountingMemo memo;
-  ASSERT_EQ(LoadReport(memo, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
   const std::string decoded = viewer::Windows1250ToUtf8(line);
   EXPECT_EQ(memo.Body(), (Lines{decoded, viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
   EXPECT_EQ(memo.batches, 3);  // the banner, the line before, the long line and the rest
@@ -130,18 +130,18 @@ TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
 TEST_F(LoadReportTest, NoTaskLeavesTheMemoUntouched) {
   RecordingMemo memo;
   memo.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(memo, FirstLoad), -1);
+  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
   EXPECT_EQ(memo.clears, 0);
   EXPECT_EQ(memo.lines, Lines{"poprzedni raport"});
 }
 
 TEST_F(LoadReportTest, MissingReportOrADirectoryIsNoReport) {
   RecordingMemo memo;
-  viewer::SetTaskFile(PathOf("brak.vor"));
-  EXPECT_EQ(LoadReport(memo, FirstLoad), -1);
+  viewer::SetTaskFile(state, PathOf("brak.vor"));
+  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
   std::filesystem::create_directory(dir_ / "katalog.rpt");
-  viewer::SetTaskFile(PathOf("katalog.vor"));
-  EXPECT_EQ(LoadReport(memo, FirstLoad), -1);
+  viewer::SetTaskFile(state, PathOf("katalog.vor"));
+  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
   EXPECT_EQ(memo.clears, 0);
 }
 
@@ -152,26 +152,26 @@ TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   RecordingMemo memo;
   memo.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(memo, FirstLoad), 103);
+  EXPECT_EQ(LoadReport(state, memo, FirstLoad), 103);
   ::close(writer);
   EXPECT_EQ(memo.clears, 1);
   EXPECT_EQ(memo.lines.size(), 3u);
-  EXPECT_EQ(viewer::TakeIoError(), 0) << "the result takes the record";
+  EXPECT_EQ(state.IoResult.Take(), 0) << "the result takes the record";
 }
 
 TEST_F(LoadReportTest, FailureLeftFromBeforeIsNotThisReadingsResult) {
   UseReport(Header() + "wynik\r\n");
-  viewer::RecordIoError(viewer::IoFileNotFound);
+  state.IoResult.Record(viewer::IoFileNotFound);
   RecordingMemo memo;
-  EXPECT_EQ(LoadReport(memo, FirstLoad), 0);
+  EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
 }
 
 TEST_F(LoadReportTest, SecondLoadShowsTheSameBodyUnderAFreshBanner) {
   UseReport(Header() + "wynik\r\n");
   RecordingMemo memo;
-  ASSERT_EQ(LoadReport(memo, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
   const Lines first = memo.lines;
-  ASSERT_EQ(LoadReport(memo, SecondLoad), 0);
+  ASSERT_EQ(LoadReport(state, memo, SecondLoad), 0);
   EXPECT_EQ(memo.clears, 2);
   EXPECT_EQ(memo.lines.size(), first.size());
   EXPECT_EQ(memo.lines[0], first[0]);

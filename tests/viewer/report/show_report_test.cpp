@@ -31,15 +31,15 @@ using ShowReportTest = ReportDirectory;
 TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
   UseReport(Header() + "wynik\r\n");
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(view, FirstLoad), 0);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), 0);
   EXPECT_EQ(view.captions, std::vector<std::string>{" Raport: zadanie.vor"});
   EXPECT_TRUE(view.boxes.empty());
 }
 
 TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
-  viewer::SetTaskFile(PathOf("brak.vor"));
+  viewer::SetTaskFile(state, PathOf("brak.vor"));
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(view, FirstLoad), -1);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), -1);
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
   EXPECT_EQ(view.memo.clears, 0);
@@ -53,9 +53,9 @@ TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_);
   const std::string fullPath = (std::filesystem::current_path() / "zadanie.rpt").string();
-  viewer::SetTaskFile("zadanie.vor");
+  viewer::SetTaskFile(state, "zadanie.vor");
   RecordingView view;
-  const std::int32_t result = viewer::ShowReport(view, FirstLoad);
+  const std::int32_t result = viewer::ShowReport(state, view, FirstLoad);
   std::filesystem::current_path(previous);
   ::close(writer);
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "io_error.h"
-#include "saved_globals.h"
 #include "shell_params.h"
 #include "task_names.h"
 #include "temp_dir.h"
@@ -15,7 +14,6 @@
 namespace viewer {
 namespace {
 
-using testing::SavedGlobals;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -32,21 +30,21 @@ std::string RandomFile(std::mt19937& random) {
 }
 
 TEST(BadInput, ParameterAndSettingsFiles) {
-  SavedGlobals saved;
+  ViewerState state;
   TempDir dir;
-  ExeDir = dir.Dir();
+  state.ExeDir = dir.Dir();
   std::mt19937 random(20240611);
   for (int round = 0; round < 400; ++round) {
     const std::string bytes = RandomFile(random);
     WriteBytes(dir / "DADivuza.par", bytes);
     WriteBytes(dir / "Raport.par", bytes);
-    EXPECT_NO_THROW(ReadShellParams());
+    EXPECT_NO_THROW(ReadShellParams(state));
     try {
-      ReadViewerSettings();
+      ReadViewerSettings(state);
     } catch (const IoError& e) {
       EXPECT_EQ(e.Code(), IoInvalidNumericInput);
     }
-    EXPECT_EQ(TakeIoError(), IoOk);
+    EXPECT_EQ(state.IoResult.Take(), IoOk);
   }
 }
 

@@ -9,23 +9,25 @@ namespace viewer {
 namespace {
 
 TEST(IoErrorRecord, TakeReturnsTheLastCodeAndClears) {
-  RecordIoError(2);
-  RecordIoError(103);
-  EXPECT_EQ(TakeIoError(), 103);
-  EXPECT_EQ(TakeIoError(), 0);
+  IoErrorRecord io;
+  io.Record(2);
+  io.Record(103);
+  EXPECT_EQ(io.Take(), 103);
+  EXPECT_EQ(io.Take(), 0);
 }
 
 TEST(IoErrorRecord, TestRaisesTheMessageAndClears) {
-  TestIoError();  // nothing recorded: nothing raised
-  RecordIoError(IoInvalidNumericInput);
+  IoErrorRecord io;
+  io.Test();  // nothing recorded: nothing raised
+  io.Record(IoInvalidNumericInput);
   try {
-    TestIoError();
+    io.Test();
     FAIL() << "no IoError raised";
   } catch (const IoError& e) {
     EXPECT_EQ(e.Code(), IoInvalidNumericInput);
     EXPECT_STREQ(e.what(), "Invalid numeric input");
   }
-  EXPECT_EQ(TakeIoError(), 0);
+  EXPECT_EQ(io.Take(), 0);
 }
 
 TEST(IoErrorRecord, Messages) {

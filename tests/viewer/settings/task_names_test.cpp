@@ -6,13 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "saved_globals.h"
 #include "temp_dir.h"
 
 namespace viewer {
 namespace {
 
-using testing::SavedGlobals;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -24,7 +22,7 @@ struct SplitCase {
 };
 
 void ExpectSplit(const SplitCase& c, PathStyle style) {
-  const TaskFileNames names = SplitTaskPath(c.path, style);
+  const TaskFileNames names = SplitTaskPath(c.path, ".rpt", style);
   EXPECT_EQ(names.taskName, c.taskName) << c.path;
   EXPECT_EQ(names.taskDir, c.taskDir) << c.path;
   EXPECT_EQ(names.reportName, c.reportName) << c.path;
@@ -60,21 +58,22 @@ TEST(SetTaskFile, WindowsPaths) {
 }
 
 TEST(TaskNames, InitialValues) {
-  EXPECT_EQ(ExeDir, "");
-  EXPECT_EQ(ShellParFile, "DADivuza.par");
-  EXPECT_EQ(ViewerParFile, "Raport.par");
-  EXPECT_EQ(ReportExt, ".rpt");
-  EXPECT_EQ(TaskName, "Bez_Nazwy.VOR");
-  EXPECT_EQ(TaskDir, "");
-  EXPECT_EQ(ReportName, "...");
+  const ViewerState state;
+  EXPECT_EQ(state.ExeDir, "");
+  EXPECT_EQ(state.ShellParFile, "DADivuza.par");
+  EXPECT_EQ(state.ViewerParFile, "Raport.par");
+  EXPECT_EQ(state.ReportExt, ".rpt");
+  EXPECT_EQ(state.TaskName, "Bez_Nazwy.VOR");
+  EXPECT_EQ(state.TaskDir, "");
+  EXPECT_EQ(state.ReportName, "...");
 }
 
 TEST(SetTaskFile, SetsTheThreeNames) {
-  SavedGlobals saved;
-  SetTaskFile("/home/ala/most.vor");
-  EXPECT_EQ(TaskName, "most.vor");
-  EXPECT_EQ(TaskDir, "/home/ala/");
-  EXPECT_EQ(ReportName, "most.rpt");
+  ViewerState state;
+  SetTaskFile(state, "/home/ala/most.vor");
+  EXPECT_EQ(state.TaskName, "most.vor");
+  EXPECT_EQ(state.TaskDir, "/home/ala/");
+  EXPECT_EQ(state.ReportName, "most.rpt");
 }
 
 TEST(UpdateExeDir, ProgramDirectories) {
@@ -95,9 +94,9 @@ TEST(UpdateExeDir, ProgramDirectories) {
 }
 
 TEST(UpdateExeDir, IsTheRunningProgramsDirectory) {
-  SavedGlobals saved;
-  UpdateExeDir();
-  EXPECT_EQ(ExeDir, std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+  ViewerState state;
+  UpdateExeDir(state);
+  EXPECT_EQ(state.ExeDir, std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
 }
 
 TEST(TaskFileExists, OnlyForRegularFiles) {
@@ -106,14 +105,14 @@ TEST(TaskFileExists, OnlyForRegularFiles) {
   std::filesystem::create_directory(dir / "katalog.rpt");
   std::filesystem::create_symlink(dir / "most.rpt", dir / "link.rpt");
   std::filesystem::create_symlink(dir / "gone.rpt", dir / "broken.rpt");
-  SavedGlobals saved;
-  SetTaskFile(dir / "most.vor");
-  EXPECT_TRUE(TaskFileExists("most.rpt"));
-  EXPECT_TRUE(TaskFileExists("link.rpt"));
-  EXPECT_FALSE(TaskFileExists("katalog.rpt"));
-  EXPECT_FALSE(TaskFileExists("broken.rpt"));
-  EXPECT_FALSE(TaskFileExists("gone.rpt"));
-  EXPECT_FALSE(TaskFileExists(std::string("most.rpt\0x", 10)));
+  ViewerState state;
+  SetTaskFile(state, dir / "most.vor");
+  EXPECT_TRUE(TaskFileExists(state, "most.rpt"));
+  EXPECT_TRUE(TaskFileExists(state, "link.rpt"));
+  EXPECT_FALSE(TaskFileExists(state, "katalog.rpt"));
+  EXPECT_FALSE(TaskFileExists(state, "broken.rpt"));
+  EXPECT_FALSE(TaskFileExists(state, "gone.rpt"));
+  EXPECT_FALSE(TaskFileExists(state, std::string("most.rpt\0x", 10)));
 }
 
 TEST(TaskFileExists, NeverForTheInitialNoReportName) {
@@ -121,7 +120,8 @@ TEST(TaskFileExists, NeverForTheInitialNoReportName) {
   WriteBytes(dir / "...", "a file that happens to be named ...");
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir.Dir());
-  const bool exists = TaskFileExists(ReportName);
+  const ViewerState state;
+  const bool exists = TaskFileExists(state, state.ReportName);
   std::filesystem::current_path(previous);
   EXPECT_FALSE(exists);
 }

@@ -20,8 +20,8 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 // Reads every line as the report loader does: text, then skip, until the end test.
-std::vector<std::string> ReadAllLines(const std::string& path) {
-  TextFile file;
+std::vector<std::string> ReadAllLines(IoErrorRecord& io, const std::string& path) {
+  TextFile file(io);
   file.OpenForReading(path);
   std::vector<std::string> lines;
   while (!file.AtEnd()) {
@@ -33,8 +33,8 @@ std::vector<std::string> ReadAllLines(const std::string& path) {
 }
 
 // The same through NextLine, which reads the text and consumes the line end at once.
-std::vector<std::string> NextLines(const std::string& path) {
-  TextFile file;
+std::vector<std::string> NextLines(IoErrorRecord& io, const std::string& path) {
+  TextFile file(io);
   file.OpenForReading(path);
   std::vector<std::string> lines;
   std::string spare = "left over";
@@ -74,17 +74,19 @@ struct LineCase {
 class LineEnds : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineEnds, GiveTheLinesText) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", GetParam().bytes);
-  EXPECT_EQ(ReadAllLines(dir / "f.txt"), GetParam().lines);
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(ReadAllLines(io, dir / "f.txt"), GetParam().lines);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST_P(LineEnds, NextLineGivesTheSameText) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", GetParam().bytes);
-  EXPECT_EQ(NextLines(dir / "f.txt"), GetParam().lines);
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(NextLines(io, dir / "f.txt"), GetParam().lines);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 using namespace std::string_literals;
@@ -107,20 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, LinesLongerThanTheBufferComeWhole) {
+  IoErrorRecord io;
   // Lines cross the read buffer's boundaries, with CR LF split between two reads.
   const std::string first(256 * 1024 - 1, 'x');
   const std::string second(700 * 1024, 'y');
   TempDir dir;
   WriteBytes(dir / "f.txt", first + "\r\n" + second + "\r" + "z\r\n" + "last" + "\x1A" + "more\r\n");
-  EXPECT_EQ(ReadAllLines(dir / "f.txt"), (std::vector<std::string>{first, second + "z", "last"}));
+  EXPECT_EQ(ReadAllLines(io, dir / "f.txt"), (std::vector<std::string>{first, second + "z", "last"}));
 }
 
 // A report the solver is still writing: reading takes the file as it stood at the
 // open, so it ends however fast the file grows.
 TEST(TextFile, BytesAppendedAfterTheOpenAreNotRead) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "one\r\ntwo");
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "f.txt");
   {
     std::ofstream more(dir / "f.txt", std::ios::binary | std::ios::app);
@@ -131,10 +135,11 @@ TEST(TextFile, BytesAppendedAfterTheOpenAreNotRead) {
   EXPECT_EQ(file.ReadLine(), "two");
   EXPECT_TRUE(file.AtEnd());
   EXPECT_TRUE(file.Close());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST(TextFile, LinesAroundTheBufferEndAsTheModelSays) {
+  IoErrorRecord io;
   // Each tail is placed so that every one of its bytes in turn is the last byte of the
   // first buffer: a CR LF split between two reads, an inner CR, 1A, a line that spans
   // whole buffers.
@@ -150,27 +155,29 @@ TEST(TextFile, LinesAroundTheBufferEndAsTheModelSays) {
       SCOPED_TRACE(::testing::Message() << "tail " << tail.substr(0, 12) << ", shift " << shift);
       WriteBytes(dir / "f.txt", bytes);
       const std::vector<std::string> expected = ModelLines(bytes);
-      EXPECT_EQ(NextLines(dir / "f.txt"), expected);
-      EXPECT_EQ(ReadAllLines(dir / "f.txt"), expected);
+      EXPECT_EQ(NextLines(io, dir / "f.txt"), expected);
+      EXPECT_EQ(ReadAllLines(io, dir / "f.txt"), expected);
     }
   }
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST(TextFile, NextLineOnAFileWhoseOpenFailed) {
+  IoErrorRecord io;
   TempDir dir;
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "missing.txt");
-  EXPECT_EQ(TakeIoError(), IoFileNotFound);
+  EXPECT_EQ(io.Take(), IoFileNotFound);
   std::string spare = "left over";
   EXPECT_EQ(file.NextLine(spare), "");
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForInput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForInput);
 }
 
 TEST(TextFile, ReadLineStopsBeforeTheLineEnd) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "ab\r\ncd");
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "f.txt");
   EXPECT_EQ(file.ReadLine(), "ab");
   EXPECT_EQ(file.ReadLine(), "");  // still in front of the line end
@@ -181,43 +188,45 @@ TEST(TextFile, ReadLineStopsBeforeTheLineEnd) {
   EXPECT_EQ(file.ReadLine(), "");
   file.SkipLine();
   EXPECT_TRUE(file.Close());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST(TextFile, OperationsOnAFileWhoseOpenFailed) {
+  IoErrorRecord io;
   TempDir dir;
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "missing.txt");
-  EXPECT_EQ(TakeIoError(), IoFileNotFound);
+  EXPECT_EQ(io.Take(), IoFileNotFound);
 
   EXPECT_EQ(file.ReadLine(), "");
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForInput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForInput);
   EXPECT_EQ(file.ReadInteger(), 0);
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForInput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForInput);
   EXPECT_TRUE(file.AtEnd());
 
   file.ReadLine();
   file.SkipLine();
   EXPECT_FALSE(file.Close());
-  EXPECT_EQ(TakeIoError(), IoFileNotOpen);  // the last failure wins
+  EXPECT_EQ(io.Take(), IoFileNotOpen);  // the last failure wins
 }
 
 TEST(TextFile, ReadsAndWritesNeedTheirOwnMode) {
+  IoErrorRecord io;
   TempDir dir;
-  TextFile file;
+  TextFile file(io);
   file.WriteText("x");
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForOutput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForOutput);
 
   file.OpenForWriting(dir / "f.txt");
   file.ReadLine();
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForInput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForInput);
   file.Close();
 
   file.OpenForReading(dir / "f.txt");
   file.WriteInteger(1);
-  EXPECT_EQ(TakeIoError(), IoFileNotOpenForOutput);
+  EXPECT_EQ(io.Take(), IoFileNotOpenForOutput);
   file.Close();
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 struct OpenFailure {
@@ -230,16 +239,17 @@ struct OpenFailure {
 class FailedOpen : public ::testing::TestWithParam<OpenFailure> {};
 
 TEST_P(FailedOpen, RecordsTheCause) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "file", "x\r\n");
   ASSERT_EQ(::mkdir((dir / "dir").c_str(), 0700), 0);
   for (const bool writing : {false, true}) {
     SCOPED_TRACE(writing ? "writing" : "reading");
-    TextFile file;
+    TextFile file(io);
     const std::string path = GetParam().path.empty() ? std::string() : dir / GetParam().path;
     writing ? file.OpenForWriting(path) : file.OpenForReading(path);
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(TakeIoError(), GetParam().code);
+    EXPECT_EQ(io.Take(), GetParam().code);
   }
   EXPECT_EQ(ReadBytes(dir / "file"), "x\r\n");
 }
@@ -254,39 +264,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, AFileOpenForWritingCannotBeOpenedAgain) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "old\r\n");
-  TextFile writer;
+  TextFile writer(io);
   writer.OpenForWriting(dir / "f.txt");
-  ASSERT_EQ(TakeIoError(), IoOk);
+  ASSERT_EQ(io.Take(), IoOk);
 
-  TextFile other;
+  TextFile other(io);
   other.OpenForReading(dir / "f.txt");
-  EXPECT_EQ(TakeIoError(), IoAccessDenied);
+  EXPECT_EQ(io.Take(), IoAccessDenied);
   other.OpenForWriting(dir / "f.txt");
-  EXPECT_EQ(TakeIoError(), IoAccessDenied);
+  EXPECT_EQ(io.Take(), IoAccessDenied);
 }
 
 TEST(TextFile, ReadersShareButKeepWritersOut) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "old\r\n");
-  TextFile reader;
+  TextFile reader(io);
   reader.OpenForReading(dir / "f.txt");
-  TextFile secondReader;
+  TextFile secondReader(io);
   secondReader.OpenForReading(dir / "f.txt");
-  ASSERT_EQ(TakeIoError(), IoOk);
+  ASSERT_EQ(io.Take(), IoOk);
 
-  TextFile writer;
+  TextFile writer(io);
   writer.OpenForWriting(dir / "f.txt");
-  EXPECT_EQ(TakeIoError(), IoAccessDenied);
+  EXPECT_EQ(io.Take(), IoAccessDenied);
   EXPECT_EQ(ReadBytes(dir / "f.txt"), "old\r\n");  // a refused writer empties nothing
   EXPECT_EQ(reader.ReadLine(), "old");
 }
 
 TEST(TextFile, WritesTextIntegersBlanksAndCrLf) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "a much longer old content that must go\r\n");
-  TextFile file;
+  TextFile file(io);
   file.OpenForWriting(dir / "f.txt");
   file.WriteText("Courier New");
   file.EndLine();
@@ -297,62 +310,66 @@ TEST(TextFile, WritesTextIntegersBlanksAndCrLf) {
   file.EndLine();
   file.EndLine();
   EXPECT_TRUE(file.Close());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
   EXPECT_EQ(ReadBytes(dir / "f.txt"), "Courier New\r\n-11 0 7 2147483647 -2147483648 \r\n\r\n");
 }
 
 TEST(TextFile, WritesMoreThanTheBufferHolds) {
+  IoErrorRecord io;
   TempDir dir;
   const std::string line(300 * 1024, 'q');
-  TextFile file;
+  TextFile file(io);
   file.OpenForWriting(dir / "f.txt");
   for (int i = 0; i < 3; ++i) {
     file.WriteText(line);
     file.EndLine();
   }
   EXPECT_TRUE(file.Close());
-  EXPECT_EQ(ReadAllLines(dir / "f.txt"), (std::vector<std::string>{line, line, line}));
+  EXPECT_EQ(ReadAllLines(io, dir / "f.txt"), (std::vector<std::string>{line, line, line}));
 }
 
 TEST(TextFile, ReadInteger) {
+  IoErrorRecord io;
   TempDir dir;
   // Numbers may stand on later lines; the token after "x" is read on.
   WriteBytes(dir / "f.txt", "  12\t-7\r\n\r\n $1F 0x10 +3\r\n12x 5\r\n");
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "f.txt");
   for (const std::int32_t expected : {12, -7, 31, 16, 3}) EXPECT_EQ(file.ReadInteger(), expected);
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
   EXPECT_EQ(file.ReadInteger(), 12);
   EXPECT_EQ(file.ReadInteger(), 5);
-  EXPECT_EQ(TakeIoError(), IoInvalidNumericInput);
+  EXPECT_EQ(io.Take(), IoInvalidNumericInput);
   EXPECT_EQ(file.ReadInteger(), 0);  // at the end: 0, nothing recorded
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST(TextFile, ReadIntegerTakesAtMost32BytesAndLeavesTheNextByte) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", std::string(40, '1') + "\r\n" + "5\r\nafter\r\n");
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "f.txt");
   EXPECT_EQ(file.ReadInteger(), 1111111111);  // the eleventh digit would overflow
-  EXPECT_EQ(TakeIoError(), IoInvalidNumericInput);
+  EXPECT_EQ(io.Take(), IoInvalidNumericInput);
   EXPECT_EQ(file.ReadInteger(), 11111111);  // the other eight
   EXPECT_EQ(file.ReadInteger(), 5);
   EXPECT_EQ(file.ReadLine(), "");  // the CR LF after "5" was left unread
   file.SkipLine();
   EXPECT_EQ(file.ReadLine(), "after");
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 TEST(TextFile, ReadIntegerStopsAtTheEofByte) {
+  IoErrorRecord io;
   TempDir dir;
   WriteBytes(dir / "f.txt", "7 \x1A 8\r\n");
-  TextFile file;
+  TextFile file(io);
   file.OpenForReading(dir / "f.txt");
   EXPECT_EQ(file.ReadInteger(), 7);
   EXPECT_EQ(file.ReadInteger(), 0);
   EXPECT_TRUE(file.AtEnd());
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(io.Take(), IoOk);
 }
 
 }  // namespace

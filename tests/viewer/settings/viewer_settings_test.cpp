@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "io_error.h"
-#include "saved_globals.h"
 #include "scoped_env.h"
 #include "settings_location.h"
 #include "task_names.h"
@@ -25,7 +24,6 @@ namespace {
 
 using testing::ReadBytes;
 using testing::ScopedEnv;
-using testing::SavedGlobals;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -35,7 +33,7 @@ const std::string DefaultFile = "Fixedsys\r\n238 -11 9 0\r\n640 480 0 0\r\n";
 // directory points into it too, so no test touches the user's own files.
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override { ExeDir = dir.Dir(); }
+  void SetUp() override { state.ExeDir = dir.Dir(); }
   std::string ParFile() const { return dir / "Raport.par"; }
   std::vector<std::string> DirEntries() const {
     std::vector<std::string> names;
@@ -43,16 +41,16 @@ class SettingsFile : public ::testing::Test {
     return names;
   }
 
-  SavedGlobals saved;
+  ViewerState state;
   TempDir dir;
   ScopedEnv home{"HOME", dir / "home"};
   ScopedEnv config{"XDG_CONFIG_HOME", dir / "config"};
 };
 
 TEST_F(SettingsFile, WithoutAFileTheInitialValuesStay) {
-  ReadViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
-  const ViewerSettingsRecord& s = ViewerSettings;
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state.ViewerSettings;
   EXPECT_EQ(s.FontName, "Fixedsys");
   EXPECT_EQ(s.FontCharset, 238);
   EXPECT_EQ(s.FontColor, 0u);
@@ -66,15 +64,15 @@ TEST_F(SettingsFile, WithoutAFileTheInitialValuesStay) {
 }
 
 TEST_F(SettingsFile, InitialValuesAreWrittenAsThreeLines) {
-  SaveViewerSettings();
+  SaveViewerSettings(state);
   EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeOpenedChangesNothing) {
   std::filesystem::create_directory(ParFile());
-  ReadViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
-  EXPECT_EQ(ViewerSettings, ViewerSettingsRecord{});
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  EXPECT_EQ(state.ViewerSettings, ViewerSettingsRecord{});
 }
 
 struct LoadCase {
@@ -89,9 +87,9 @@ class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<L
 
 TEST_P(SettingsLoad, ReadsTheFields) {
   WriteBytes(ParFile(), GetParam().file);
-  ReadViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
-  const ViewerSettingsRecord& s = ViewerSettings;
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state.ViewerSettings;
   EXPECT_EQ(s.FontName, GetParam().fontName);
   const std::vector<std::int32_t> numbers = {s.FontCharset, s.FontHeight,  s.FontSize,   s.FontStyle,
                                              s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop};
@@ -126,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
   WriteBytes(ParFile(), "Courier\r\n200 -1x 12 1\r\n800 600 5 6\r\n");
   try {
-    ReadViewerSettings();
+    ReadViewerSettings(state);
     FAIL() << "no IoError raised";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "Invalid numeric input");
   }
-  EXPECT_EQ(TakeIoError(), IoOk);
-  const ViewerSettingsRecord& s = ViewerSettings;
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state.ViewerSettings;
   EXPECT_EQ(s.FontName, "Courier");
   EXPECT_EQ(s.FontCharset, 200);
   EXPECT_EQ(s.FontHeight, -1);  // the digits before the bad character
@@ -143,8 +141,8 @@ TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
 
 TEST_F(SettingsFile, AMalformedNumberOnTheLastLine) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n800 abc 5 6\r\n");
-  EXPECT_THROW(ReadViewerSettings(), IoError);
-  const ViewerSettingsRecord& s = ViewerSettings;
+  EXPECT_THROW(ReadViewerSettings(state), IoError);
+  const ViewerSettingsRecord& s = state.ViewerSettings;
   EXPECT_EQ(s.WindowWidth, 800);
   EXPECT_EQ(s.WindowHeight, 0);
   EXPECT_EQ(s.WindowLeft, 5);
@@ -152,7 +150,7 @@ TEST_F(SettingsFile, AMalformedNumberOnTheLastLine) {
 }
 
 TEST_F(SettingsFile, SavedValuesReadBackAndRepeatedSavesAreByteIdentical) {
-  ViewerSettings = {.FontCharset = 0,
+  state.ViewerSettings = {.FontCharset = 0,
                     .FontColor = 0x00FF00,
                     .FontHeight = -16,
                     .FontName = "Lucida Console \xB9",
@@ -162,24 +160,24 @@ TEST_F(SettingsFile, SavedValuesReadBackAndRepeatedSavesAreByteIdentical) {
                     .WindowHeight = 768,
                     .WindowLeft = -1280,
                     .WindowTop = -2147483647 - 1};
-  const ViewerSettingsRecord written = ViewerSettings;
-  SaveViewerSettings();
+  const ViewerSettingsRecord written = state.ViewerSettings;
+  SaveViewerSettings(state);
   const std::string first = ReadBytes(ParFile());
   EXPECT_EQ(first, "Lucida Console \xB9\r\n0 -16 12 16\r\n1024 768 -1280 -2147483648\r\n");
-  SaveViewerSettings();
+  SaveViewerSettings(state);
   EXPECT_EQ(ReadBytes(ParFile()), first);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});  // no temporary file left
 
-  ViewerSettings = ViewerSettingsRecord{};
-  ReadViewerSettings();
+  state.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state);
   ViewerSettingsRecord expected = written;
   expected.FontColor = 0;  // never stored
-  EXPECT_EQ(ViewerSettings, expected);
+  EXPECT_EQ(state.ViewerSettings, expected);
 }
 
 TEST_F(SettingsFile, SavingReplacesALongerOldFile) {
   WriteBytes(ParFile(), "An old and much longer font name\r\n1 2 3 4 5 6 7\r\n1 2 3 4\r\nmore\r\n");
-  SaveViewerSettings();
+  SaveViewerSettings(state);
   EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
 }
 
@@ -205,12 +203,12 @@ class OneMoreFileLimit {
 
 TEST_F(SettingsFile, ASaveThatCannotCreateItsFileLeavesTheOldOneAndSaysNothing) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  ViewerSettings.FontName = "Terminal";
+  state.ViewerSettings.FontName = "Terminal";
   {
     OneMoreFileLimit limit;
-    SaveViewerSettings();
+    SaveViewerSettings(state);
   }
-  EXPECT_EQ(TakeIoError(), IoOk);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});
 }
@@ -227,9 +225,9 @@ class PlantedLinks : public SettingsFile {
   std::string Victim() const { return dir / "elsewhere/precious"; }
 
   void ExpectSavedAsAPlainFile() {
-    ViewerSettings.FontName = "Terminal";
-    SaveViewerSettings();
-    EXPECT_EQ(TakeIoError(), IoOk);
+    state.ViewerSettings.FontName = "Terminal";
+    SaveViewerSettings(state);
+    EXPECT_EQ(state.IoResult.Take(), IoOk);
     EXPECT_EQ(ReadBytes(Victim()), "precious\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ParFile())));
     EXPECT_EQ(ReadBytes(ParFile()), "Terminal\r\n238 -11 9 0\r\n640 480 0 0\r\n");
@@ -255,11 +253,11 @@ TEST_F(PlantedLinks, ADanglingLinkAtTheSettingsFileCreatesNothingElsewhere) {
 
 TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  TextFile otherProgram;
+  TextFile otherProgram(state.IoResult);
   otherProgram.OpenForReading(ParFile());
   ASSERT_TRUE(otherProgram.IsOpen());
-  SaveViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
+  SaveViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
 }
 
@@ -284,12 +282,12 @@ class FileSizeLimit {
 TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
-  ViewerSettings.FontName = std::string(100, 'n');
+  state.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
   {
     FileSizeLimit limit(64);
     try {
-      SaveViewerSettings();
+      SaveViewerSettings(state);
     } catch (const IoError& e) {
       raised = e.Code();
     }
@@ -302,39 +300,39 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
 
 TEST_F(SettingsFile, AnUnwritableProgramDirectoryUsesTheUserConfiguration) {
   WriteBytes(dir / "file", "");
-  ExeDir = dir / "file/";  // no directory can be written under a regular file, not even by root
-  EXPECT_EQ(ViewerSettingsDir(), dir / "config/RaportVOR/");
-  ViewerSettings.WindowLeft = 33;
-  SaveViewerSettings();
+  state.ExeDir = dir / "file/";  // no directory can be written under a regular file, not even by root
+  EXPECT_EQ(ViewerSettingsDir(state), dir / "config/RaportVOR/");
+  state.ViewerSettings.WindowLeft = 33;
+  SaveViewerSettings(state);
   EXPECT_EQ(ReadBytes(dir / "config/RaportVOR/Raport.par"), "Fixedsys\r\n238 -11 9 0\r\n640 480 33 0\r\n");
-  ViewerSettings = ViewerSettingsRecord{};
-  ReadViewerSettings();
-  EXPECT_EQ(ViewerSettings.WindowLeft, 33);
+  state.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.ViewerSettings.WindowLeft, 33);
 }
 
 TEST_F(SettingsFile, WithoutXdgConfigHomeTheConfigFolderOfHome) {
-  ExeDir = dir / "missing/";
+  state.ExeDir = dir / "missing/";
   for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{"relative"}}) {
     ScopedEnv unset("XDG_CONFIG_HOME", xdg);
-    EXPECT_EQ(ViewerSettingsDir(), dir / "home/.config/RaportVOR/");
+    EXPECT_EQ(ViewerSettingsDir(state), dir / "home/.config/RaportVOR/");
   }
 }
 
 TEST_F(SettingsFile, NowhereToSaveIsNotAnError) {
   WriteBytes(dir / "file", "");
-  ExeDir = dir / "file/";
+  state.ExeDir = dir / "file/";
   ScopedEnv xdg("XDG_CONFIG_HOME", dir / "file");
-  SaveViewerSettings();
-  EXPECT_EQ(TakeIoError(), IoOk);
+  SaveViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_FALSE(std::filesystem::exists(dir / "file/RaportVOR"));
 }
 
 TEST(LoadViewerSettings, FindsTheProgramDirectoryFirst) {
-  SavedGlobals saved;
+  ViewerState state;
   TempDir dir;
   ScopedEnv config("XDG_CONFIG_HOME", dir / "config");
-  LoadViewerSettings();
-  EXPECT_EQ(ExeDir, std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+  LoadViewerSettings(state);
+  EXPECT_EQ(state.ExeDir, std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
 }
 
 }  // namespace

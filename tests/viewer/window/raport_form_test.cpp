@@ -171,20 +171,20 @@ class RaportFormTest : public QObject {
 
   viewer::ViewerFileWork Files() {
     return {
-        [this] {
-          viewer::ExeDir = exeDir_;
-          viewer::ReadShellParams();
+        [this](viewer::ViewerState& state) {
+          state.ExeDir = exeDir_;
+          viewer::ReadShellParams(state);
         },
-        [this] {
+        [this](viewer::ViewerState& state) {
           ++settingsLoads_;
-          viewer::ExeDir = exeDir_;
-          viewer::ReadViewerSettings();
+          state.ExeDir = exeDir_;
+          viewer::ReadViewerSettings(state);
         },
-        [this] {
+        [this](viewer::ViewerState& state) {
           ++saves_;
-          viewer::ExeDir = exeDir_;
+          state.ExeDir = exeDir_;
           if (failSaves_) throw viewer::IoError(viewer::IoDiskFull);
-          viewer::SaveViewerSettings();
+          viewer::SaveViewerSettings(state);
         },
     };
   }
@@ -236,13 +236,6 @@ class RaportFormTest : public QObject {
     saves_ = 0;
     settingsLoads_ = 0;
     failSaves_ = false;
-    // The suite's names and settings start every test as at program start.
-    viewer::ViewerSettings = viewer::ViewerSettingsRecord{};
-    viewer::ExeDir.clear();
-    viewer::TaskName = "Bez_Nazwy.VOR";
-    viewer::TaskDir.clear();
-    viewer::ReportName = std::string(viewer::NoReportName);
-    viewer::TakeIoError();
   }
 
   void designStateBeforeTheFirstPaint() {
@@ -385,7 +378,7 @@ class RaportFormTest : public QObject {
       QCOMPARE(MemoLines(*form).last(), QStringLiteral("wynik"));  // the same report again
       QVERIFY(MemoLines(*form)[0].endsWith(": " + caption.mid(9)));
     }
-    QCOMPARE(viewer::ReportName, std::string("most.dane.rpt"));
+    QCOMPARE(form->State().ReportName, std::string("most.dane.rpt"));
   }
 
   void readReportOfNameWithoutFileChangesNothingShown() {

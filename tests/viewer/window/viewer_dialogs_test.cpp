@@ -215,11 +215,11 @@ class ViewerDialogsTest : public QObject {
   void programTitleFromFileName() {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QCOMPARE(viewer::ProgramTitleFromFileName(fileName), title);
+    QCOMPARE(desktop::ProgramTitleFromFileName(fileName), title);
   }
 
   void polishTranslationsTranslateQtTexts() {
-    QVERIFY(viewer::InstallPolishQtTranslations(*qApp));
+    QVERIFY(desktop::InstallPolishQtTranslations(*qApp));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -15,6 +15,7 @@
 #include "shell_params.h"
 #include "show_report.h"
 #include "task_names.h"
+#include "text_colour.h"
 #include "viewer_settings.h"
 #include "window_bounds.h"
 
@@ -40,12 +41,6 @@ void StripExtension(std::string& name) {
   if (dot != std::string::npos) name.erase(dot);
 }
 
-void SetTextColour(QPlainTextEdit& edit, const QColor& colour) {
-  QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, colour);
-  edit.setPalette(palette);
-}
-
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
 
 }  // namespace
@@ -66,7 +61,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
-  setWindowIconText(ProgramTitle());  // what a taskbar shows, not the caption
+  setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
@@ -96,7 +91,7 @@ void TRaport_Form::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The design bounds are outer bounds: once shown the frame is known, and
   // until the start-up replaces them they are applied again with it.
-  if (!startupDone_) SetOuterBounds(*this, kDesignBounds);
+  if (!state_.StartupDone) SetOuterBounds(*this, kDesignBounds);
 }
 
 void TRaport_Form::paintEvent(QPaintEvent* event) {
@@ -105,8 +100,8 @@ void TRaport_Form::paintEvent(QPaintEvent* event) {
 }
 
 void TRaport_Form::FormPaint() {
-  if (startupDone_) return;
-  startupDone_ = true;
+  if (state_.StartupDone) return;
+  state_.StartupDone = true;
   // The start-up resizes the window and may open a modal box: it runs just after
   // this paint, outside the painting.
   QMetaObject::invokeMethod(this, &TRaport_Form::StartupAfterFirstPaint, Qt::QueuedConnection);
@@ -117,30 +112,31 @@ void TRaport_Form::StartupAfterFirstPaint() {
 }
 
 void TRaport_Form::RunStartup() {
-  startupDone_ = true;
-  if (task_) SetTaskFile(*task_);
-  files_.loadShellParams();
-  files_.loadViewerSettings();
+  state_.StartupDone = true;
+  if (task_) SetTaskFile(state_, *task_);
+  files_.loadShellParams(state_);
+  files_.loadViewerSettings(state_);
 
-  const ViewerSettingsRecord& s = ViewerSettings;
+  const ViewerSettingsRecord& s = state_.ViewerSettings;
   memoCharset_ = s.FontCharset;
-  SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
+  desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
   SetOuterBounds(*this, {.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight});
 }
 
 void TRaport_Form::ShowCurrentReport() {
-  RunReportingErrors([this] { ShowReport(*this); });
+  RunReportingErrors([this] { ShowReport(state_, *this); });
   memo_.Show();
 }
 
 void TRaport_Form::SaveWindowSettings() {
   const OuterBounds bounds = OuterBoundsOf(*this);
-  ViewerSettings.WindowWidth = bounds.width;
-  ViewerSettings.WindowHeight = bounds.height;
-  ViewerSettings.WindowLeft = bounds.left;
-  ViewerSettings.WindowTop = bounds.top;
-  files_.saveViewerSettings();
+  ViewerSettingsRecord& s = state_.ViewerSettings;
+  s.WindowWidth = bounds.width;
+  s.WindowHeight = bounds.height;
+  s.WindowLeft = bounds.left;
+  s.WindowTop = bounds.top;
+  files_.saveViewerSettings(state_);
 }
 
 bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
@@ -149,7 +145,7 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
     return true;
   } catch (const std::exception& error) {
     memo_.Show();
-    dialogs_.ShowErrorBox(this, ProgramTitle(), ErrorBoxText(error.what()));
+    dialogs_.ShowErrorBox(this, desktop::ProgramTitle(), ErrorBoxText(error.what()));
     return false;
   }
 }
@@ -176,8 +172,8 @@ void TRaport_Form::closeEvent(QCloseEvent* event) {
 
 void TRaport_Form::CzytajNowyClick() {
   const bool named = RunReportingErrors([this] {
-    if (const std::optional<QString> path = dialogs_.AskReportFile(this)) SetTaskFile(PathBytes(*path));
-    StripExtension(TaskName);
+    if (const std::optional<QString> path = dialogs_.AskReportFile(this)) SetTaskFile(state_, PathBytes(*path));
+    StripExtension(state_.TaskName);
   });
   if (named) ShowCurrentReport();
 }
@@ -188,11 +184,11 @@ void TRaport_Form::Czcionka1Click() {
   fontDialogFont_ = *chosen;
   // The dialog offers no colour and fonts of the East European set only.
   Memo1->setFont(*chosen);
-  SetTextColour(*Memo1, Qt::black);
+  desktop::SetTextColour(*Memo1, Qt::black);
   memoCharset_ = kEastEuropeanCharset;
-  StoreFontInSettings(ViewerSettings, Memo1->font(), memoCharset_, Memo1->palette().color(QPalette::Text),
+  StoreFontInSettings(state_.ViewerSettings, Memo1->font(), memoCharset_, Memo1->palette().color(QPalette::Text),
                       Memo1->logicalDpiY());
-  RunReportingErrors(files_.saveViewerSettings);
+  RunReportingErrors([this] { files_.saveViewerSettings(state_); });
 }
 
 void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

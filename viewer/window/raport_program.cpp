@@ -1,33 +1,17 @@
 #include "raport_program.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
+#include "display_check.h"
 #include "polish_translations.h"
 #include "program_icon.h"
 #include "raport_form.h"
 #include "viewer_dialogs.h"
 
 namespace viewer {
-namespace {
-
-// Qt aborts with a long message when it finds no display; say it in one line instead.
-bool HasDisplay() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-}  // namespace
 
 int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
-  if (!HasDisplay()) {
-    std::fputs("RaportVOR: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); "
-               "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".\n",
-               stderr);
+  if (!desktop::RequireDisplay("RaportVOR", "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".")) {
     return 1;
   }
   QApplication app(argc, argv);
@@ -37,7 +21,7 @@ int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
   QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("raportvor"));  // Wayland finds the icon through it
-  InstallPolishQtTranslations(app);  // without them Qt's texts stay English
+  desktop::InstallPolishQtTranslations(app);  // without them Qt's texts stay English
   QtViewerDialogs dialogs;
   TRaport_Form Raport_Form(std::move(task), dialogs);
   Raport_Form.show();

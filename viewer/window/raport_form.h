@@ -13,6 +13,7 @@
 #include "plain_text_report_memo.h"
 #include "report_view.h"
 #include "viewer_dialogs.h"
+#include "viewer_state.h"
 
 class QAction;
 class QMenuBar;
@@ -20,12 +21,12 @@ class QPlainTextEdit;
 
 namespace viewer {
 
-// The file work the window starts. The program uses the suite's operations;
-// tests point them at a folder of their own and count the writes.
+// The file work the window starts on its state. The program uses the suite's
+// operations; tests point them at a folder of their own and count the writes.
 struct ViewerFileWork {
-  std::function<void()> loadShellParams;
-  std::function<void()> loadViewerSettings;
-  std::function<void()> saveViewerSettings;
+  std::function<void(ViewerState&)> loadShellParams;
+  std::function<void(ViewerState&)> loadViewerSettings;
+  std::function<void(ViewerState&)> saveViewerSettings;
 };
 ViewerFileWork ProgramFileWork();
 
@@ -44,7 +45,9 @@ class TRaport_Form : public QMainWindow, public ReportView {
   QAction* CzytajNowy;
   QAction* Czcionka1;
 
-  bool StartupDone() const { return startupDone_; }
+  bool StartupDone() const { return state_.StartupDone; }
+  // The viewer's names, settings and I/O error record.
+  ViewerState& State() { return state_; }
 
   // Reads the task names, the shell parameters and the settings and applies
   // the font and the bounds; an I/O error stops it where it is, with the box.
@@ -82,8 +85,8 @@ class TRaport_Form : public QMainWindow, public ReportView {
   std::optional<std::string> task_;
   ViewerDialogs& dialogs_;
   ViewerFileWork files_;
+  ViewerState state_;
   PlainTextReportMemo memo_;
-  bool startupDone_ = false;
   std::uint8_t memoCharset_;
   QFont fontDialogFont_;      // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window

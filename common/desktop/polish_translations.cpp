@@ -6,16 +6,17 @@
 #include <QTranslator>
 #include <memory>
 
-namespace calc {
+namespace desktop {
 
 bool InstallPolishQtTranslations(QCoreApplication& app) {
   auto translator = std::make_unique<QTranslator>();
   const QLocale polish(QLocale::Polish, QLocale::Poland);
   if (!translator->load(polish, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     return false;
-  translator->setParent(&app);  // the application owns it from here on
+  }
+  translator->setParent(&app);  // lives as long as the application
   return QCoreApplication::installTranslator(translator.release());
 }
 
-}  // namespace calc
+}  // namespace desktop

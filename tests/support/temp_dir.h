@@ -1,5 +1,9 @@
 #pragma once
-// A scratch directory for fixture files, removed with everything in it.
+// A scratch directory for the files a test or a fuzz target writes, removed with
+// everything in it, and whole files written and read byte for byte.
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,15 +11,20 @@
 #include <string>
 #include <string_view>
 
-#include <stdlib.h>
-
 namespace viewer::testing {
+
+// /dev/shm where it can be written, else the system's temporary folder: files
+// there live in memory, for a fuzz target that writes and reads every input.
+inline std::filesystem::path MemoryTempParent() {
+  if (::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vor-settings-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "vor-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + parent.string());
     path_ = pattern;
   }
   ~TempDir() {
@@ -33,6 +42,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Replaces the file's content with bytes.
 inline void WriteBytes(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace viewer {
+namespace desktop {
 
 QString ProgramTitleFromFileName(const QString& fileName) {
   const QString base = QFileInfo(fileName).completeBaseName();
@@ -13,4 +13,4 @@ QString ProgramTitleFromFileName(const QString& fileName) {
 
 QString ProgramTitle() { return ProgramTitleFromFileName(QCoreApplication::applicationName()); }
 
-}  // namespace viewer
+}  // namespace desktop

@@ -1,0 +1,12 @@
+#pragma once
+// Qt's own texts (dialog buttons, file dialog labels, the edit fields' context
+// menu) in Polish.
+class QCoreApplication;
+
+namespace desktop {
+
+// Loads Qt's Polish catalogue from Qt's translations folder and installs it on
+// `app`; returns false, leaving Qt's English texts, when it is not installed.
+bool InstallPolishQtTranslations(QCoreApplication& app);
+
+}  // namespace desktop

@@ -1,0 +1,15 @@
+#include "text_colour.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace desktop {
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Text, colour);
+  widget.setPalette(palette);
+}
+
+}  // namespace desktop
