@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <exception>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "show_report.h"
 #include "task_names.h"
 #include "text_colour.h"
+#include "usable_bounds.h"
 #include "viewer_settings.h"
 #include "window_bounds.h"
 
@@ -39,6 +42,24 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 void StripExtension(std::string& name) {
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
+}
+
+// The screens' areas for windows, the primary screen first.
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen != QGuiApplication::primaryScreen()) areas << screen->availableGeometry();
+  }
+  return areas;
+}
+
+// The frame above the window's client area; a window not yet framed by the
+// desktop is assumed to get a title bar of the usual height.
+int TitleBarHeight(const QWidget& window) {
+  constexpr int UsualTitleBar = 24;
+  const int frameTop = window.geometry().top() - window.frameGeometry().top();
+  return frameTop > 0 ? frameTop : UsualTitleBar;
 }
 
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
@@ -121,7 +142,8 @@ void TRaport_Form::RunStartup() {
   memoCharset_ = s.FontCharset;
   desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
-  SetOuterBounds(*this, {.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight});
+  const OuterBounds stored{.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight};
+  SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
 }
 
 void TRaport_Form::ShowCurrentReport() {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 
 using viewer::OuterBounds;
 using viewer::TRaport_Form;
+Q_DECLARE_METATYPE(viewer::OuterBounds)
 
 namespace viewer {
 // Bounds read in a failed comparison.
@@ -288,6 +291,52 @@ class RaportFormTest : public QObject {
     QCOMPARE(viewer::OuterBoundsOf(*form), (OuterBounds{.left = 0, .top = 0, .width = 640, .height = 480}));
     QCOMPARE(form->Memo1->font().pointSize(), 9);
     QVERIFY(dialogs_.boxes.empty());
+  }
+
+  // The offscreen desktop is one screen (800 x 800 pixels with Qt 6.4).
+  void storedBoundsThatWouldHideTheWindowAreCorrected_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<OuterBounds>("shown");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.topLeft() == QPoint(0, 0) && screen.width() > 700 && screen.height() > 500);
+    const int right = screen.width() - 640;
+    const int bottom = screen.height() - 480;
+    const QByteArray font = "Fixedsys\r\n238 -11 9 0\r\n";
+    QTest::newRow("only the first line") << QByteArray("Fixedsys\r\n") << OuterBounds{0, 0, 320, 200};
+    QTest::newRow("zeros") << font + "0 0 0 0\r\n" << OuterBounds{0, 0, 320, 200};
+    QTest::newRow("negative sizes") << font + "-100 -50 10 20\r\n" << OuterBounds{10, 20, 320, 200};
+    QTest::newRow("too small") << font + "300 150 10 20\r\n" << OuterBounds{10, 20, 320, 200};
+    QTest::newRow("off the screen") << font + "640 480 3000 2000\r\n" << OuterBounds{right, bottom, 640, 480};
+    QTest::newRow("above the screen") << font + "640 480 100 -300\r\n" << OuterBounds{100, 0, 640, 480};
+    QTest::newRow("left of the screen") << font + "640 480 -600 10\r\n" << OuterBounds{0, 10, 640, 480};
+    QTest::newRow("off the screen and larger")
+        << font + "5000 4000 -9000 -9000\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("larger than the screen")
+        << font + "5000 4000 0 0\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("ordinary") << font + "700 500 30 40\r\n" << OuterBounds{30, 40, 700, 500};
+    QTest::newRow("partly off the screen") << font + "700 500 500 300\r\n" << OuterBounds{500, 300, 700, 500};
+  }
+
+  void storedBoundsThatWouldHideTheWindowAreCorrected() {
+    QFETCH(QByteArray, file);
+    QFETCH(OuterBounds, shown);
+    WriteFile(SettingsPath(), file);
+    const auto form = Start(std::nullopt);
+    QCOMPARE(viewer::OuterBoundsOf(*form), shown);
+    for (QAction* command : form->MainMenu1->actions())
+      QVERIFY2(!form->MainMenu1->actionGeometry(command).isEmpty(), "a command is folded out of the menu bar");
+
+    form->close();
+    const QByteArray saved = ReadFile(SettingsPath());
+    QCOMPARE(saved.split('\n').value(2), QByteArray::number(shown.width) + ' ' + QByteArray::number(shown.height) + ' ' +
+                                             QByteArray::number(shown.left) + ' ' + QByteArray::number(shown.top) + '\r');
+  }
+
+  void anOrdinarySettingsFileRoundTripsUnchanged() {
+    const QByteArray file = SettingsText("DejaVu Sans Mono", "238 -15 11 3", kStoredBounds);
+    WriteFile(SettingsPath(), file);
+    Start(std::nullopt)->close();
+    QCOMPARE(ReadFile(SettingsPath()), file);
   }
 
   void startWithTaskShowsItsReport_data() {
