@@ -194,7 +194,9 @@ void TRaport_Form::closeEvent(QCloseEvent* event) {
 
 void TRaport_Form::CzytajNowyClick() {
   const bool named = RunReportingErrors([this] {
-    if (const std::optional<QString> path = dialogs_.AskReportFile(this)) SetTaskFile(state_, PathBytes(*path));
+    // The dialog starts in the current report's folder, when there is one.
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.TaskDir));
+    if (const std::optional<QString> path = dialogs_.AskReportFile(this, folder)) SetTaskFile(state_, PathBytes(*path));
     StripExtension(state_.TaskName);
   });
   if (named) ShowCurrentReport();

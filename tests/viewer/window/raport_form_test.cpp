@@ -65,8 +65,10 @@ class ScriptedDialogs : public viewer::ViewerDialogs {
   std::deque<bool> fontConfirmed;
   std::vector<QFont> fontStarts;
   std::vector<Box> boxes;
+  std::vector<QString> startFolders;
 
-  std::optional<QString> AskReportFile(QWidget*) override {
+  std::optional<QString> AskReportFile(QWidget*, const QString& startFolder) override {
+    startFolders.push_back(startFolder);
     if (reportFiles.empty()) {
       QTest::qFail("open dialog not expected", __FILE__, __LINE__);
       return std::nullopt;
@@ -428,6 +430,17 @@ class RaportFormTest : public QObject {
       QVERIFY(MemoLines(*form)[0].endsWith(": " + caption.mid(9)));
     }
     QCOMPARE(form->State().ReportName, std::string("most.dane.rpt"));
+  }
+
+  void readReportStartsInTheFolderOfTheCurrentReport() {
+    WriteReport("most.rpt", "wynik");
+    const auto withTask = Start(TaskPath("most.vor"));
+    dialogs_.reportFiles.push_back(QString());
+    withTask->CzytajNowy->trigger();
+    const auto withoutTask = Start(std::nullopt);
+    dialogs_.reportFiles.push_back(QString());
+    withoutTask->CzytajNowy->trigger();
+    QCOMPARE(dialogs_.startFolders, (std::vector<QString>{tasks_ + '/', QString()}));
   }
 
   void readReportOfNameWithoutFileChangesNothingShown() {
