@@ -1,6 +1,8 @@
 #include "raport_form.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 #include <exception>
 #include <utility>
 
+#include "dropped_report.h"
 #include "memo_font.h"
 #include "program_icon.h"
 #include "program_title.h"
@@ -62,6 +65,15 @@ int TitleBarHeight(const QWidget& window) {
   return frameTop > 0 ? frameTop : UsualTitleBar;
 }
 
+// A drag is welcome only with one local file (dropped_report.h).
+void AcceptOnlyAReportFile(QDropEvent& event) {
+  if (DroppedReportFile(*event.mimeData())) {
+    event.acceptProposedAction();
+  } else {
+    event.ignore();
+  }
+}
+
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
 
 }  // namespace
@@ -91,6 +103,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignMemoFont());
   setCentralWidget(Memo1);
+  // A file dropped anywhere on the window (the read-only memo takes no drops).
+  setAcceptDrops(true);
 
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   ZamknijRaport = MainMenu1->addAction(QStringLiteral("&Zamknij"), this, &TRaport_Form::ZamknijRaportClick);
@@ -193,13 +207,37 @@ void TRaport_Form::closeEvent(QCloseEvent* event) {
 }
 
 void TRaport_Form::CzytajNowyClick() {
-  const bool named = RunReportingErrors([this] {
-    // The dialog starts in the current report's folder, when there is one.
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.TaskDir));
-    if (const std::optional<QString> path = dialogs_.AskReportFile(this, folder)) SetTaskFile(state_, PathBytes(*path));
-    StripExtension(state_.TaskName);
-  });
-  if (named) ShowCurrentReport();
+  // The dialog starts in the current report's folder, when there is one.
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.TaskDir));
+  std::optional<QString> chosen;
+  if (!RunReportingErrors([&] { chosen = dialogs_.AskReportFile(this, folder); })) return;
+  if (chosen) {
+    OpenReportFile(*chosen);
+    return;
+  }
+  // Cancelled: the current report again.
+  StripExtension(state_.TaskName);
+  ShowCurrentReport();
+}
+
+void TRaport_Form::OpenReportFile(const QString& path) {
+  SetTaskFile(state_, PathBytes(path));
+  StripExtension(state_.TaskName);
+  ShowCurrentReport();
+}
+
+void TRaport_Form::dragEnterEvent(QDragEnterEvent* event) { AcceptOnlyAReportFile(*event); }
+
+void TRaport_Form::dragMoveEvent(QDragMoveEvent* event) { AcceptOnlyAReportFile(*event); }
+
+void TRaport_Form::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedReportFile(*event->mimeData());
+  if (!path) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  OpenReportFile(*path);
 }
 
 void TRaport_Form::Czcionka1Click() {

@@ -61,6 +61,9 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void ZamknijRaportClick();
   void CzytajNowyClick();
   void Czcionka1Click();
+  // Shows the report of the task file at `path` (a report file or any other
+  // file of the task), as when it is chosen in the open dialog.
+  void OpenReportFile(const QString& path);
 
   // What the report loader needs of the window.
   ReportMemo& Memo() override { return memo_; }
@@ -73,6 +76,9 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -6,6 +6,8 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -156,6 +159,23 @@ class WriterLock {
   QFile file_;
   bool locked_ = false;
 };
+
+// Drags `data` over the window's memo and drops it there, delivered to the
+// widget that Qt gives a drop at that point: the innermost one accepting
+// drops. True when the drop was taken.
+bool DropOnMemo(TRaport_Form& form, QMimeData& data) {
+  const QPoint at = form.Memo1->mapTo(&form, form.Memo1->rect().center());
+  QWidget* target = form.childAt(at);
+  while (target != nullptr && !target->isWindow() && !target->acceptDrops()) target = target->parentWidget();
+  if (target == nullptr || !target->acceptDrops()) return false;
+  const QPoint local = target->mapFrom(&form, at);
+  QDragEnterEvent enter(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
 
 }  // namespace
 
@@ -441,6 +461,55 @@ class RaportFormTest : public QObject {
     dialogs_.reportFiles.push_back(QString());
     withoutTask->CzytajNowy->trigger();
     QCOMPARE(dialogs_.startFolders, (std::vector<QString>{tasks_ + '/', QString()}));
+  }
+
+  void aDroppedReportFileIsShownAsIfChosen_data() {
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("report file") << "drugi.rpt" << " Raport: drugi";
+    QTest::newRow("task file") << "drugi.vor" << " Raport: drugi";
+  }
+
+  void aDroppedReportFileIsShownAsIfChosen() {
+    QFETCH(QString, dropped);
+    QFETCH(QString, caption);
+    WriteReport("most.rpt", "pierwszy wynik");
+    WriteReport("drugi.rpt", "drugi wynik");
+    WriteFile(TaskPath("drugi.vor"), "zadanie\r\n");
+    const auto form = Start(TaskPath("most.vor"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(TaskPath(dropped))});
+    QVERIFY(DropOnMemo(*form, data));
+    QCOMPARE(form->windowTitle(), caption);
+    QCOMPARE(MemoLines(*form).last(), QStringLiteral("drugi wynik"));
+    QCOMPARE(form->State().ReportName, std::string("drugi.rpt"));
+    QVERIFY(dialogs_.boxes.empty());
+  }
+
+  void anythingElseDroppedIsIgnored_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("text") << "text";
+    QTest::newRow("two files") << "two files";
+    QTest::newRow("remote address") << "remote";
+    QTest::newRow("a folder") << "folder";
+  }
+
+  void anythingElseDroppedIsIgnored() {
+    QFETCH(QString, what);
+    WriteReport("most.rpt", "pierwszy wynik");
+    WriteReport("drugi.rpt", "drugi wynik");
+    const auto form = Start(TaskPath("most.vor"));
+    const QString shown = form->Memo1->toPlainText();
+    QMimeData data;
+    if (what == "text") data.setText(TaskPath("drugi.rpt"));
+    if (what == "two files")
+      data.setUrls({QUrl::fromLocalFile(TaskPath("drugi.rpt")), QUrl::fromLocalFile(TaskPath("most.rpt"))});
+    if (what == "remote") data.setUrls({QUrl(QStringLiteral("https://example.org/drugi.rpt"))});
+    if (what == "folder") data.setUrls({QUrl::fromLocalFile(tasks_)});
+    QVERIFY(!DropOnMemo(*form, data));
+    QCOMPARE(form->Memo1->toPlainText(), shown);
+    QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: most.vor"));
+    QCOMPARE(form->State().ReportName, std::string("most.rpt"));
   }
 
   void readReportOfNameWithoutFileChangesNothingShown() {
