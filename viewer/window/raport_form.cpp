@@ -1,5 +1,6 @@
 #include "raport_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -89,6 +90,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       dialogs_(dialogs),
       files_(std::move(files)),
       memo_(*Memo1),
+      place_(*Memo1),
+      follower_(*this),
       memoCharset_(kEastEuropeanCharset),
       fontDialogFont_(DesignMemoFont()) {
   setObjectName(QStringLiteral("Raport_Form"));
@@ -161,8 +164,35 @@ void TRaport_Form::RunStartup() {
 }
 
 void TRaport_Form::ShowCurrentReport() {
-  RunReportingErrors([this] { ShowReport(state_, *this); });
+  std::int32_t result = -1;
+  RunReportingErrors([&] { result = ShowReport(state_, *this); });
   memo_.Show();
+  FollowCurrentReport(result);
+}
+
+std::int32_t TRaport_Form::ShowKeepingPlace() {
+  place_.NotePlace();
+  std::int32_t result = -1;
+  RunReportingErrors([&] { result = ShowReport(state_, *this); });
+  memo_.Show();
+  place_.RestorePlace();
+  return result;
+}
+
+void TRaport_Form::FollowCurrentReport(std::int32_t result) {
+  const bool noReport = state_.ReportName == NoReportName;
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, result);
+}
+
+bool TRaport_Form::Busy() const {
+  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
+
+std::int32_t TRaport_Form::Reload(bool quiet) {
+  quietFailure_ = quiet;
+  const std::int32_t result = ShowKeepingPlace();
+  quietFailure_ = false;
+  return result;
 }
 
 void TRaport_Form::SaveWindowSettings() {
@@ -257,6 +287,7 @@ void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QStri
 
 void TRaport_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
   memo_.Show();  // what was loaded is in view behind the box
+  if (quietFailure_) return;
   dialogs_.ShowWarningBox(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 

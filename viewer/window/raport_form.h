@@ -2,6 +2,8 @@
 // RaportVOR's one window: the report memo under a menu bar of three commands
 // (close, read a report, choose the font). The start-up runs once, on the
 // first paint; every way of closing saves the font and the window's bounds.
+// While a report is shown the window follows its file: when the solver
+// rewrites it, it is loaded again with the user's place kept.
 #include <QFont>
 #include <QMainWindow>
 
@@ -10,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "plain_text_place.h"
 #include "plain_text_report_memo.h"
+#include "report_follower.h"
 #include "report_view.h"
 #include "viewer_dialogs.h"
 #include "viewer_state.h"
@@ -30,7 +34,7 @@ struct ViewerFileWork {
 };
 ViewerFileWork ProgramFileWork();
 
-class TRaport_Form : public QMainWindow, public ReportView {
+class TRaport_Form : public QMainWindow, public ReportView, public FollowedReport {
   Q_OBJECT
 
  public:
@@ -46,6 +50,7 @@ class TRaport_Form : public QMainWindow, public ReportView {
   QAction* Czcionka1;
 
   bool StartupDone() const { return state_.StartupDone; }
+  ReportFollower& Follower() { return follower_; }
   // The viewer's names, settings and I/O error record.
   ViewerState& State() { return state_; }
 
@@ -70,6 +75,10 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
+  // What following the report needs of the window.
+  bool Busy() const override;
+  std::int32_t Reload(bool quiet) override;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -83,7 +92,11 @@ class TRaport_Form : public QMainWindow, public ReportView {
 
  private:
   void StartupAfterFirstPaint();
+  // Shows the current report from its top and follows its file from then on.
   void ShowCurrentReport();
+  // Loads the current report again where the user is.
+  std::int32_t ShowKeepingPlace();
+  void FollowCurrentReport(std::int32_t result);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
   bool HandleKey(QKeyEvent* event);
@@ -93,6 +106,9 @@ class TRaport_Form : public QMainWindow, public ReportView {
   ViewerFileWork files_;
   ViewerState state_;
   PlainTextReportMemo memo_;
+  PlainTextPlace place_;
+  ReportFollower follower_;
+  bool quietFailure_ = false;  // a report that cannot be read goes without the box
   std::uint8_t memoCharset_;
   QFont fontDialogFont_;      // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window

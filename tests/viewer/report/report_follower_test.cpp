@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "manual_follow_timing.h"
 #include "report_follower.h"
 
 namespace {
@@ -36,43 +37,6 @@ class RecordingReport : public viewer::FollowedReport {
   }
 };
 
-// The follower's timer on a clock that moves only when the test says.
-class ManualTiming {
- public:
-  class Timer final : public viewer::FollowTimer {
-   public:
-    explicit Timer(ManualTiming& timing) : timing_(timing) {}
-    void Start(std::chrono::milliseconds delay) override {
-      timing_.due = timing_.now + delay;
-      timing_.lastDelay = delay;
-    }
-    bool Active() const override { return timing_.due.has_value(); }
-
-   private:
-    ManualTiming& timing_;
-  };
-
-  void Install(ReportFollower& follower) {
-    follower_ = &follower;
-    follower.UseTiming(std::make_unique<Timer>(*this), [this] { return now; });
-  }
-  // Moves the clock on, running the timer when it comes due.
-  void Advance(std::chrono::milliseconds step) {
-    now += step;
-    if (due && *due <= now) {
-      due.reset();
-      follower_->Step();
-    }
-  }
-
-  ReportFollower::Time now{};
-  std::optional<ReportFollower::Time> due;
-  std::chrono::milliseconds lastDelay{};
-
- private:
-  ReportFollower* follower_ = nullptr;
-};
-
 class ReportFollowerTest : public QObject {
   Q_OBJECT
 
@@ -91,7 +55,7 @@ class ReportFollowerTest : public QObject {
 
   QTemporaryDir dir_;
   RecordingReport report_;
-  ManualTiming timing_;
+  viewer_test::ManualFollowTiming timing_;
   std::unique_ptr<ReportFollower> follower_;
 
  private slots:
