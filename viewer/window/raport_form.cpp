@@ -245,9 +245,9 @@ void TRaport_Form::CzytajNowyClick() {
     OpenReportFile(*chosen);
     return;
   }
-  // Cancelled: the current report again.
+  // Cancelled: the current report again, where the user is in it.
   StripExtension(state_.TaskName);
-  ShowCurrentReport();
+  FollowCurrentReport(ShowKeepingPlace());
 }
 
 void TRaport_Form::OpenReportFile(const QString& path) {

@@ -262,6 +262,17 @@ class ReportFollowingTest : public QObject {
     QVERIFY(ChangeSeenAndReloaded());
     QCOMPARE(dialogs_.warnings, 2);  // readable in between: said again
   }
+
+  void readReportCancelledKeepsThePlace() {
+    Start();
+    const UserPlace user = PutUserAt(100, 120, 7);
+    Write(ReportPath(), Lines(301, 310), QIODevice::Append);  // not yet followed: no time has passed
+    form_->CzytajNowy->trigger();
+    QCOMPARE(LastLine(), QStringLiteral("wiersz 310"));
+    QCOMPARE(TopLine(*form_), user.top);
+    QCOMPARE(form_->Memo1->textCursor().selectedText(), user.selected);
+    QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie"));
+  }
 };
 
 QTEST_MAIN(ReportFollowingTest)
