@@ -181,31 +181,37 @@ TEST_F(SettingsFile, SavingReplacesALongerOldFile) {
   EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
 }
 
-// Lets the process open exactly one more file, even as root: the save can
-// open the old file but not create its temporary one.
-class OneMoreFileLimit {
+// A soft resource limit for one scope; limits hold for root too.
+class ScopedLimit {
  public:
-  OneMoreFileLimit() {
-    ::getrlimit(RLIMIT_NOFILE, &old_);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
+  ScopedLimit(int resource, rlim_t soft) : resource_(resource) {
+    ::getrlimit(resource_, &old_);
     rlimit limit = old_;
-    limit.rlim_cur = static_cast<rlim_t>(lowestFree) + 1;
-    ::setrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = soft;
+    ::setrlimit(resource_, &limit);
   }
-  ~OneMoreFileLimit() { ::setrlimit(RLIMIT_NOFILE, &old_); }
-  OneMoreFileLimit(const OneMoreFileLimit&) = delete;
-  OneMoreFileLimit& operator=(const OneMoreFileLimit&) = delete;
+  ~ScopedLimit() { ::setrlimit(resource_, &old_); }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
 
  private:
+  int resource_;
   rlimit old_{};
 };
+
+// The file limit that lets the process open exactly one more file: the save
+// can open the old file but not create its temporary one.
+rlim_t OneMoreFile() {
+  const int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  return static_cast<rlim_t>(lowestFree) + 1;
+}
 
 TEST_F(SettingsFile, ASaveThatCannotCreateItsFileLeavesTheOldOneAndSaysNothing) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
   state.ViewerSettings.FontName = "Terminal";
   {
-    OneMoreFileLimit limit;
+    ScopedLimit limit(RLIMIT_NOFILE, OneMoreFile());
     SaveViewerSettings(state);
   }
   EXPECT_EQ(state.IoResult.Take(), IoOk);
@@ -261,31 +267,15 @@ TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
 }
 
-// A file size limit makes writes fail the way a full disk does, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-};
-
 TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
   state.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
   {
-    FileSizeLimit limit(64);
+    // Writes beyond the limit fail the way they do on a full disk.
+    ::signal(SIGXFSZ, SIG_IGN);
+    ScopedLimit limit(RLIMIT_FSIZE, 64);
     try {
       SaveViewerSettings(state);
     } catch (const IoError& e) {
