@@ -1,6 +1,7 @@
 // Writes solver-like run reports for the benchmark: a 14-line header, commands and
-// prompts, numbers, frames drawn with DOS box bytes, bars, blank lines, an end marker
-// near the end. Or a report whose body is one long line of prompts or of box bytes.
+// prompts, numbers, frames drawn with DOS box bytes, bars, blank lines, a last line
+// found nowhere else, an end marker near the end. Or a report whose body is one long
+// line of prompts or of box bytes.
 //
 //   vor_bench_report report SIZE_MB FILE
 //   vor_bench_report prompt-line SIZE_MB FILE
@@ -61,8 +62,10 @@ std::string Block(std::mt19937& random) {
   }
 }
 
+// The last shown line: its text occurs nowhere else, for finding at the very end.
 std::string Tail() {
-  return "WYKONANO WSZYSTKIE KOMENDY ZAPISANE W PLIKU most.vor\r\n"
+  return "Obliczenia zakonczone bez bledow\r\n"
+         "WYKONANO WSZYSTKIE KOMENDY ZAPISANE W PLIKU most.vor\r\n"
          "VOR> KONIEC\r\nten wiersz nie jest pokazywany\r\n\x1A";
 }
 

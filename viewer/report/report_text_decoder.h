@@ -1,13 +1,62 @@
 #pragma once
 // Report text, Windows-1250 as the solver writes it, decoded to UTF-8 for the memo.
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "windows_1250.h"
 
 namespace viewer {
 
 // The most UTF-8 bytes that one Windows-1250 byte becomes.
 inline constexpr std::size_t MaxUtf8BytesPerReportByte = 3;
+
+namespace report_decoding {
+
+// The UTF-8 of one byte from 80 hex up: its bytes, padded, and how many there are.
+struct Utf8Sequence {
+  std::array<char, MaxUtf8BytesPerReportByte> bytes{};
+  std::size_t length = 0;
+};
+
+// Every character of the upper half is below U+10000 and above U+007F: two or
+// three bytes of UTF-8.
+constexpr Utf8Sequence EncodeUtf8(char16_t c) {
+  Utf8Sequence sequence;
+  if (c < 0x800) {
+    sequence.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0};
+    sequence.length = 2;
+  } else {
+    sequence.bytes = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                      static_cast<char>(0x80 | (c & 0x3F))};
+    sequence.length = 3;
+  }
+  return sequence;
+}
+
+inline constexpr std::array<Utf8Sequence, 128> HighHalfUtf8 = [] {
+  std::array<Utf8Sequence, 128> table;
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = EncodeUtf8(Windows1250HighHalf[i]);
+  return table;
+}();
+
+}  // namespace report_decoding
+
+// Writes one byte decoded at `out`, which must have room for MaxUtf8BytesPerReportByte
+// bytes (a whole padded sequence is always written), and returns the end of what it
+// wrote. Inline: the one-pass loader decodes its high bytes one at a time.
+inline char* DecodeReportByte(char byte, char* out) {
+  const auto value = static_cast<unsigned char>(byte);
+  if (value < 0x80) {
+    *out = byte;
+    return out + 1;
+  }
+  const report_decoding::Utf8Sequence& sequence = report_decoding::HighHalfUtf8[value - 0x80];
+  std::memcpy(out, sequence.bytes.data(), sequence.bytes.size());
+  return out + sequence.length;
+}
 
 // Writes `windows1250` decoded at `out`, which must have room for
 // MaxUtf8BytesPerReportByte bytes per byte of `windows1250`, and returns the end of

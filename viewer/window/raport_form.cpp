@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 #include <exception>
@@ -17,6 +16,7 @@
 #include "dropped_report.h"
 #include "memo_font.h"
 #include "program_icon.h"
+#include "report_finder.h"
 #include "program_title.h"
 #include "shell_params.h"
 #include "show_report.h"
@@ -84,12 +84,11 @@ ViewerFileWork ProgramFileWork() { return {LoadShellParams, LoadViewerSettings, 
 TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialogs, ViewerFileWork files,
                            QWidget* parent)
     : QMainWindow(parent),
-      Memo1(new QPlainTextEdit(this)),
+      Memo1(new ReportTextView(this)),
       MainMenu1(new QMenuBar(this)),
       task_(std::move(task)),
       dialogs_(dialogs),
       files_(std::move(files)),
-      memo_(*Memo1),
       place_(*Memo1),
       follower_(*this),
       memoCharset_(kEastEuropeanCharset),
@@ -100,8 +99,6 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setReadOnly(true);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignMemoFont());
@@ -120,6 +117,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
 
   // Key preview: keys reach the window before the memo and the menu bar.
   Memo1->installEventFilter(this);
+  new ReportFinder(*this, *Memo1);  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
   MainMenu1->installEventFilter(this);
 
   SetOuterBounds(*this, kDesignBounds);
@@ -166,7 +164,6 @@ void TRaport_Form::RunStartup() {
 void TRaport_Form::ShowCurrentReport() {
   std::int32_t result = -1;
   RunReportingErrors([&] { result = ShowReport(state_, *this); });
-  memo_.Show();
   FollowCurrentReport(result);
 }
 
@@ -174,7 +171,6 @@ std::int32_t TRaport_Form::ShowKeepingPlace() {
   place_.NotePlace();
   std::int32_t result = -1;
   RunReportingErrors([&] { result = ShowReport(state_, *this); });
-  memo_.Show();
   place_.RestorePlace();
   return result;
 }
@@ -210,7 +206,6 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& error) {
-    memo_.Show();
     dialogs_.ShowErrorBox(this, desktop::ProgramTitle(), ErrorBoxText(error.what()));
     return false;
   }
@@ -286,7 +281,6 @@ void TRaport_Form::Czcionka1Click() {
 void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TRaport_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
-  memo_.Show();  // what was loaded is in view behind the box
   if (quietFailure_) return;
   dialogs_.ShowWarningBox(this, QString::fromStdString(caption), QString::fromStdString(text));
 }

@@ -2,6 +2,7 @@
 // RaportVOR's one window: the report memo under a menu bar of three commands
 // (close, read a report, choose the font). The start-up runs once, on the
 // first paint; every way of closing saves the font and the window's bounds.
+// Ctrl+F finds in the report, with a find bar at the bottom.
 // While a report is shown the window follows its file: when the solver
 // rewrites it, it is loaded again with the user's place kept.
 #include <QFont>
@@ -12,16 +13,15 @@
 #include <optional>
 #include <string>
 
-#include "plain_text_place.h"
-#include "plain_text_report_memo.h"
 #include "report_follower.h"
+#include "report_text_view.h"
+#include "text_view_place.h"
 #include "report_view.h"
 #include "viewer_dialogs.h"
 #include "viewer_state.h"
 
 class QAction;
 class QMenuBar;
-class QPlainTextEdit;
 
 namespace viewer {
 
@@ -43,7 +43,7 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialogs, ViewerFileWork files = ProgramFileWork(),
                QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo1;
+  ReportTextView* Memo1;
   QMenuBar* MainMenu1;
   QAction* ZamknijRaport;
   QAction* CzytajNowy;
@@ -71,7 +71,7 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   void OpenReportFile(const QString& path);
 
   // What the report loader needs of the window.
-  ReportMemo& Memo() override { return memo_; }
+  ReportMemo& Memo() override { return Memo1->Memo(); }
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
@@ -105,8 +105,7 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   ViewerDialogs& dialogs_;
   ViewerFileWork files_;
   ViewerState state_;
-  PlainTextReportMemo memo_;
-  PlainTextPlace place_;
+  TextViewPlace place_;
   ReportFollower follower_;
   bool quietFailure_ = false;  // a report that cannot be read goes without the box
   std::uint8_t memoCharset_;

@@ -3,10 +3,8 @@
 // of one enormous line. The start-up must neither crash nor hit undefined behaviour
 // nor freeze, the report must show, and the settings saved at the close must load
 // again.
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,7 +13,6 @@
 #include <string>
 
 #include "hostile_files.h"
-#include "plain_text_report_memo.h"
 #include "raport_form.h"
 #include "task_names.h"
 #include "viewer_dialogs.h"
@@ -65,23 +62,6 @@ class HostileWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Long lines reach the edit in pieces, never cut inside a character; the rest
-  // as they are.
-  void longLinesAreShownInPieces() {
-    QPlainTextEdit edit;
-    viewer::PlainTextReportMemo memo(edit);
-    constexpr qsizetype piece = viewer::PlainTextReportMemo::LongestShownLine;
-    const QString polish = QString(piece + 5, QChar(0x105));  // ą, two bytes in UTF-8
-    const std::string lines = "krotka\n" + std::string(2 * piece + 7, 'a') + "\n" + polish.toStdString() + "\n" +
-                              std::string(piece, 'b') + "\n";
-    memo.Clear();
-    memo.AppendLines(lines);
-    memo.Show();
-    const QStringList shown = edit.toPlainText().split(u'\n');
-    QCOMPARE(shown, (QStringList{"krotka", QString(piece, 'a'), QString(piece, 'a'), QString(7, 'a'),
-                                 polish.left(piece), polish.mid(piece), QString(piece, 'b')}));
-  }
-
   // One line of 50 MB with no place to wrap: laid out whole, it would take days.
   void aReportOfOneHugeLineShows() {
     QTemporaryDir dir;
@@ -92,10 +72,13 @@ class HostileWindowTest : public QObject {
     Started started;
     Start(started, dir, {[](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}});
     QCOMPARE(started.dialogs.boxes, 0);
-    constexpr qsizetype piece = viewer::PlainTextReportMemo::LongestShownLine;
-    const QTextDocument* document = started.form->Memo1->document();
-    QCOMPARE(document->blockCount(), 3 + size / piece);  // the banner, then the pieces
-    QCOMPARE(document->lastBlock().text(), QString(piece, 'a'));
+    const viewer::ReportText& text = started.form->Memo1->Text();
+    QCOMPARE(text.LineCount(), std::size_t{3 + 1});  // the banner, then the line whole
+    QCOMPARE(text.Line(3).size(), static_cast<std::size_t>(size));
+    // Its end is reached and painted at once, wrapped into rows.
+    QTest::keyClick(started.form->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(started.form->Memo1->AtEnd());
+    QVERIFY(started.form->Memo1->verticalScrollBar()->maximum() > size / 1000);
     started.form->Memo1->viewport()->repaint();
   }
 
@@ -131,7 +114,7 @@ class HostileWindowTest : public QObject {
     Started started;
     Start(started, dir, files);
     const auto& form = started.form;
-    QVERIFY(form->Memo1->toPlainText().endsWith("wynik 42"));
+    QVERIFY(form->Memo1->PlainText().endsWith("wynik 42"));
     QCOMPARE(started.dialogs.boxes, 0);
     form->SaveWindowSettings();
     viewer::ViewerState saved;

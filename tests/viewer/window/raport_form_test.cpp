@@ -10,14 +10,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "find_bar.h"
 #include "font_choice_dialog.h"
 #include "io_error.h"
 #include "memo_font.h"
@@ -134,7 +137,7 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QStringList MemoLines(const TRaport_Form& form) {
-  const QString text = form.Memo1->toPlainText();
+  const QString text = form.Memo1->PlainText();
   return text.isEmpty() ? QStringList{} : text.split(u'\n');
 }
 
@@ -278,11 +281,10 @@ class RaportFormTest : public QObject {
     }
     QCOMPARE(items, (QStringList{"&Zamknij", "Czytaj &raport", "&Czcionka"}));
     QCOMPARE(form->centralWidget(), form->Memo1);
-    QVERIFY(form->Memo1->isReadOnly());
-    QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(form->Memo1->objectName(), QStringLiteral("Memo1"));
     QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QVERIFY(form->Memo1->PlainText().isEmpty());
     QCOMPARE(form->Memo1->font().family(), QStringLiteral("Fixedsys"));
     QCOMPARE(form->Memo1->font().pixelSize(), 11);
   }
@@ -292,7 +294,7 @@ class RaportFormTest : public QObject {
     const auto form = Start(std::nullopt);
     QVERIFY(form->StartupDone());
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
-    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QVERIFY(form->Memo1->PlainText().isEmpty());
     QVERIFY(dialogs_.boxes.empty());
     const QFont font = form->Memo1->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Sans Mono"));
@@ -388,13 +390,14 @@ class RaportFormTest : public QObject {
     QCOMPARE(lines[2], QString(70, u'='));
     QCOMPARE(lines.mid(3), (QStringList{"LICZ", "2.5", "  ----", "Węzeł 1: 0.4127"}));
     QVERIFY(dialogs_.boxes.empty());
-    QCOMPARE(form->Memo1->textCursor().position(), 0);  // shown from its top
+    QCOMPARE(form->Memo1->Caret(), std::size_t{0});  // shown from its top
+    QCOMPARE(form->Memo1->TopLine(), std::size_t{0});
   }
 
   void startWithMissingReportShowsNothing() {
     const auto form = Start(TaskPath("brak.vor"));
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
-    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QVERIFY(form->Memo1->PlainText().isEmpty());
     QVERIFY(dialogs_.boxes.empty());
   }
 
@@ -443,7 +446,7 @@ class RaportFormTest : public QObject {
     const QStringList expectedCaptions{" Raport: most.dane", " Raport: most", " Raport: most"};
     for (const QString& caption : expectedCaptions) {
       dialogs_.reportFiles.push_back(QString());
-      form->Memo1->clear();
+      form->Memo1->Memo().Clear();
       form->CzytajNowy->trigger();
       QCOMPARE(form->windowTitle(), caption);
       QCOMPARE(MemoLines(*form).last(), QStringLiteral("wynik"));  // the same report again
@@ -499,7 +502,7 @@ class RaportFormTest : public QObject {
     WriteReport("most.rpt", "pierwszy wynik");
     WriteReport("drugi.rpt", "drugi wynik");
     const auto form = Start(TaskPath("most.vor"));
-    const QString shown = form->Memo1->toPlainText();
+    const QString shown = form->Memo1->PlainText();
     QMimeData data;
     if (what == "text") data.setText(TaskPath("drugi.rpt"));
     if (what == "two files")
@@ -507,7 +510,7 @@ class RaportFormTest : public QObject {
     if (what == "remote") data.setUrls({QUrl(QStringLiteral("https://example.org/drugi.rpt"))});
     if (what == "folder") data.setUrls({QUrl::fromLocalFile(tasks_)});
     QVERIFY(!DropOnMemo(*form, data));
-    QCOMPARE(form->Memo1->toPlainText(), shown);
+    QCOMPARE(form->Memo1->PlainText(), shown);
     QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: most.vor"));
     QCOMPARE(form->State().ReportName, std::string("most.rpt"));
   }
@@ -515,11 +518,11 @@ class RaportFormTest : public QObject {
   void readReportOfNameWithoutFileChangesNothingShown() {
     WriteReport("most.rpt", "wynik");
     const auto form = Start(TaskPath("most.vor"));
-    const QString shown = form->Memo1->toPlainText();
+    const QString shown = form->Memo1->PlainText();
     dialogs_.reportFiles.push_back(TaskPath("nowy.rpt"));
     form->CzytajNowy->trigger();
     QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: most.vor"));
-    QCOMPARE(form->Memo1->toPlainText(), shown);
+    QCOMPARE(form->Memo1->PlainText(), shown);
     QVERIFY(dialogs_.boxes.empty());
     // Later reloads refer to the new name.
     WriteReport("nowy.rpt", "nowy wynik");
@@ -614,6 +617,92 @@ class RaportFormTest : public QObject {
     QVERIFY(dialogs_.boxes.empty());
   }
 
+  // The memo is the report view: read only, wrapping, both scroll bars.
+  void memoIsAReadOnlyWrappingView() {
+    std::string longLine = "słowo";
+    for (int i = 0; i < 60; ++i) longLine += " słowo";
+    WriteReport("zadanie.rpt", longLine.c_str());
+    const auto form = Start(TaskPath("zadanie.vor"));
+    const QString before = form->Memo1->PlainText();
+    QVERIFY(before.endsWith(QString::fromStdString(longLine)));
+    // The long line takes several rows, none wider than the memo.
+    const std::size_t start = form->Memo1->Text().LineStart(form->Memo1->Text().LineCount() - 1);
+    const QRect first = form->Memo1->CharacterRect(start);
+    const QRect last = form->Memo1->CharacterRect(form->Memo1->Text().Bytes().size() - 2);
+    QVERIFY(last.top() > first.top());
+    QVERIFY(last.right() <= form->Memo1->viewport()->width());
+    form->Memo1->setFocus();
+    QTest::keyClicks(form->Memo1, QStringLiteral("abc"));
+    QTest::keyClick(form->Memo1, Qt::Key_Delete);
+    QTest::keyClick(form->Memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form->Memo1->PlainText(), before);
+  }
+
+  // Ctrl+F opens the bar (made then, not at start); Enter, Shift+Enter, F3 and
+  // Shift+F3 find; Escape there closes the bar and leaves the viewer open, while
+  // Escape in the memo still closes it.
+  void findBarFindsAndEscapeClosesOnlyTheBar() {
+    WriteReport("zadanie.rpt", "Wynik łączny: 42");
+    const auto form = Start(TaskPath("zadanie.vor"));
+    QVERIFY(form->findChild<viewer::FindBar*>() == nullptr);
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_F, Qt::ControlModifier);
+    auto* bar = form->findChild<viewer::FindBar*>();
+    QVERIFY(bar != nullptr);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(form->focusWidget(), bar->Field());
+    bar->Field()->setText(QStringLiteral("ŁĄCZNY"));  // as typed
+    QTest::keyClick(bar->Field(), Qt::Key_Return);
+    QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
+    QVERIFY(bar->Message()->text().isEmpty());
+    QTest::keyClick(bar->Field(), Qt::Key_Return);  // the only match: found again from the top
+    QCOMPARE(bar->Message()->text(), QStringLiteral("Przeszukano do końca, dalej od początku"));
+    QTest::keyClick(bar->Field(), Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
+    bar->MatchCaseBox()->setChecked(true);
+    QTest::keyClick(bar->Field(), Qt::Key_Return);
+    QCOMPARE(bar->Message()->text(), QStringLiteral("Nie znaleziono"));
+    bar->MatchCaseBox()->setChecked(false);
+
+    QTest::keyClick(bar->Field(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->focusWidget(), form->Memo1);
+    QCOMPARE(saves_, 0);
+
+    // F3 with the bar closed, for the last search.
+    form->Memo1->SetSelection(0, 0);
+    QTest::keyClick(form->Memo1, Qt::Key_F3);
+    QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
+    QTest::keyClick(form->Memo1, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
+    QVERIFY(!bar->isVisible());
+
+    // A new report keeps the search text (and is shown from its top: the
+    // selection is gone).
+    dialogs_.reportFiles.push_back(TaskPath("zadanie.rpt"));
+    form->CzytajNowy->trigger();
+    QCOMPARE(bar->Needle(), QStringLiteral("ŁĄCZNY"));
+    QVERIFY(!form->Memo1->HasSelection());
+
+    QTest::keyClick(form->Memo1, Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+  }
+
+  // The menu's access keys reach the menu while the memo has the focus.
+  void accessKeysWorkFromTheMemo() {
+    const auto form = Start(std::nullopt);
+    form->Memo1->setFocus();
+    ChooseNoFont();
+    QTest::keyClick(form->Memo1, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(dialogs_.fontStarts.size(), std::size_t{1});
+    dialogs_.reportFiles.push_back(QString());
+    QTest::keyClick(form->Memo1, Qt::Key_R, Qt::AltModifier);
+    QVERIFY(dialogs_.reportFiles.empty());
+    QTest::keyClick(form->Memo1, Qt::Key_Z, Qt::AltModifier);
+    QVERIFY(!form->isVisible());
+  }
+
   void escapeReleaseWithoutItsPressDoesNotClose() {
     const auto form = Start(std::nullopt);
     // The Escape that closed a dialog is pressed there and released here.
@@ -656,7 +745,7 @@ class RaportFormTest : public QObject {
     // Stopped before the font, the bounds and the first report.
     QCOMPARE(form->Memo1->font().pixelSize(), 11);
     QCOMPARE(viewer::OuterBoundsOf(*form), kDesignBounds);
-    QVERIFY(form->Memo1->toPlainText().isEmpty());
+    QVERIFY(form->Memo1->PlainText().isEmpty());
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
 
     // The commands still work, and the start-up does not run again.

@@ -6,10 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QtTest>
 
 #include <cstdio>
@@ -62,12 +60,12 @@ void Write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mod
 }
 
 // The memo line at the top of the view.
-QString TopLine(const TRaport_Form& form) { return form.Memo1->cursorForPosition(QPoint(0, 0)).block().text(); }
-
-bool AtEnd(const TRaport_Form& form) {
-  const QScrollBar& bar = *form.Memo1->verticalScrollBar();
-  return bar.value() == bar.maximum();
+QString LineText(const TRaport_Form& form, std::size_t line) {
+  const std::string_view bytes = form.Memo1->Text().Line(line);
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
+
+QString TopLine(const TRaport_Form& form) { return LineText(form, form.Memo1->TopLine()); }
 
 }  // namespace
 
@@ -95,7 +93,7 @@ class ReportFollowingTest : public QObject {
     form_->resize(600, 300);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->StartupDone() && !form_->Memo1->toPlainText().isEmpty());
+    QTRY_VERIFY(form_->StartupDone() && !form_->Memo1->PlainText().isEmpty());
     timing_ = {};
     timing_.Install(form_->Follower());
   }
@@ -108,24 +106,20 @@ class ReportFollowingTest : public QObject {
     return form_->Follower().Reloads() == before + 1;
   }
 
-  QString LastLine() const { return form_->Memo1->document()->lastBlock().text(); }
+  QString LastLine() const { return LineText(*form_, form_->Memo1->Text().LineCount() - 1); }
 
   struct UserPlace {
-    QString top;  // the line at the top of the view
-    int from;     // where the selection starts
+    QString top;       // the line at the top of the view
+    std::size_t from;  // where the selection starts
     QString selected;
   };
   // Scrolls memo line `topBlock` to the top and selects `length` characters
   // from the start of line `selectedBlock`, as a user reading the report would.
-  UserPlace PutUserAt(int topBlock, int selectedBlock, int length) {
-    form_->Memo1->verticalScrollBar()->setValue(
-        form_->Memo1->document()->findBlockByNumber(topBlock).firstLineNumber());
-    const int from = form_->Memo1->document()->findBlockByNumber(selectedBlock).position();
-    QTextCursor cursor(form_->Memo1->document());
-    cursor.setPosition(from);
-    cursor.setPosition(from + length, QTextCursor::KeepAnchor);
-    form_->Memo1->setTextCursor(cursor);
-    return {TopLine(*form_), from, cursor.selectedText()};
+  UserPlace PutUserAt(int topBlock, std::size_t selectedBlock, std::size_t length) {
+    const std::size_t from = form_->Memo1->Text().LineStart(selectedBlock);
+    form_->Memo1->SetSelection(from, from + length);
+    form_->Memo1->verticalScrollBar()->setValue(topBlock);  // the report's lines are one row each
+    return {TopLine(*form_), from, form_->Memo1->SelectedText()};
   }
 
  private slots:
@@ -153,14 +147,14 @@ class ReportFollowingTest : public QObject {
     changed.replace(changedLine + "\r\n", "wiersz zmieniony\r\n");
     Write(ReportPath(), changed);
     QVERIFY(ChangeSeenAndReloaded());
-    QVERIFY(form_->Memo1->toPlainText().contains(QStringLiteral("wiersz zmieniony")));
+    QVERIFY(form_->Memo1->PlainText().contains(QStringLiteral("wiersz zmieniony")));
     QCOMPARE(TopLine(*form_), user.top);  // the same line number stays at the top
     if (selectionKept) {
-      QCOMPARE(form_->Memo1->textCursor().selectedText(), user.selected);
-      QCOMPARE(form_->Memo1->textCursor().anchor(), user.from);
+      QCOMPARE(form_->Memo1->SelectedText(), user.selected);
+      QCOMPARE(form_->Memo1->Anchor(), user.from);
     } else {
-      QVERIFY(!form_->Memo1->textCursor().hasSelection());
-      QCOMPARE(form_->Memo1->textCursor().block().text(), user.top);
+      QVERIFY(!form_->Memo1->HasSelection());
+      QCOMPARE(LineText(*form_, form_->Memo1->Text().LineAt(form_->Memo1->Caret())), user.top);
     }
   }
 
@@ -172,7 +166,7 @@ class ReportFollowingTest : public QObject {
       Write(ReportPath(), Lines(first, first + 49), QIODevice::Append);
       QVERIFY(ChangeSeenAndReloaded());
       QCOMPARE(LastLine(), QStringLiteral("wiersz %1").arg(first + 49));
-      QVERIFY(AtEnd(*form_));
+      QVERIFY(form_->Memo1->AtEnd());
     }
   }
 
@@ -199,10 +193,10 @@ class ReportFollowingTest : public QObject {
 
   void removedLeavesTheTextAndComesBack() {
     Start();
-    const QString shown = form_->Memo1->toPlainText();
+    const QString shown = form_->Memo1->PlainText();
     QVERIFY(QFile::remove(ReportPath()));
     QVERIFY(ChangeSeenAndReloaded());
-    QCOMPARE(form_->Memo1->toPlainText(), shown);
+    QCOMPARE(form_->Memo1->PlainText(), shown);
     QCOMPARE(dialogs_.warnings, 0);
     Write(ReportPath(), Report(5, "znowu "));
     QVERIFY(ChangeSeenAndReloaded());
@@ -270,7 +264,7 @@ class ReportFollowingTest : public QObject {
     form_->CzytajNowy->trigger();
     QCOMPARE(LastLine(), QStringLiteral("wiersz 310"));
     QCOMPARE(TopLine(*form_), user.top);
-    QCOMPARE(form_->Memo1->textCursor().selectedText(), user.selected);
+    QCOMPARE(form_->Memo1->SelectedText(), user.selected);
     QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie"));
   }
 };

@@ -1,0 +1,139 @@
+// The one-pass body reader shows exactly the lines that the plain line-by-line way
+// shows: split at LF, CRs left out, stopped at the byte 1A and at an end marker,
+// filtered, decoded; whatever the bytes and however they are split into feeds.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report_body_reader.h"
+#include "report_line_filter.h"
+#include "report_loader.h"
+#include "windows_1250.h"
+
+namespace {
+
+using viewer::ReportBodyReader;
+
+// The shown lines, in a string that grows as asked.
+class StringSink : public viewer::ShownLineSink {
+ public:
+  std::string shown;
+
+  char* LineRoom(std::size_t bytes) override {
+    room_.assign(bytes, '\0');
+    used_ = 0;
+    return room_.data();
+  }
+  void EndLine(std::size_t length) override {
+    ASSERT_LE(used_ + length, room_.size());
+    shown.append(room_, used_, length);
+    used_ += length;
+    EXPECT_TRUE(shown.ends_with('\n'));
+  }
+
+ private:
+  std::string room_;
+  std::size_t used_ = 0;
+};
+
+// The body's shown lines, one line at a time, as the specification of the loader has it.
+std::string PlainBody(std::string_view body) {
+  body = body.substr(0, body.find('\x1A'));
+  std::string shown;
+  while (true) {
+    const std::size_t lf = body.find('\n');
+    std::string line(body.substr(0, lf));
+    std::erase(line, '\r');
+    if (viewer::IsReportEnd(line)) break;
+    viewer::FilterReportLine(line);
+    if (!line.empty()) shown += viewer::Windows1250ToUtf8(line) + '\n';
+    if (lf == std::string_view::npos) break;
+    body.remove_prefix(lf + 1);
+  }
+  return shown;
+}
+
+std::string ReadBody(std::string_view body, const std::vector<std::size_t>& feeds) {
+  StringSink sink;
+  ReportBodyReader reader(sink);
+  bool more = true;
+  for (const std::size_t size : feeds) {
+    const std::string_view piece = body.substr(0, size);
+    body.remove_prefix(piece.size());
+    more = reader.Feed(piece);
+    if (!more) break;
+  }
+  if (more) {
+    if (!body.empty()) reader.Feed(body);
+    reader.Finish();
+  }
+  return sink.shown;
+}
+
+struct BodyCase {
+  const char* name;
+  std::string body;
+};
+
+class ReportBodyReaderCases : public testing::TestWithParam<BodyCase> {};
+
+// Whole, then in feeds of every size from one byte up.
+TEST_P(ReportBodyReaderCases, ShowsWhatThePlainWayShows) {
+  const std::string& body = GetParam().body;
+  const std::string expected = PlainBody(body);
+  EXPECT_EQ(ReadBody(body, {}), expected);
+  for (std::size_t size = 1; size <= 20; ++size) {
+    EXPECT_EQ(ReadBody(body, std::vector<std::size_t>(body.size() / size + 1, size)), expected) << size;
+  }
+}
+
+const std::string kMarker2(viewer::ReportEndMarkers[1]);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportBodyReaderCases,
+    testing::Values(
+        BodyCase{"Empty", ""},
+        BodyCase{"PlainLinesAndBlankOnes", "x = 1\r\n\r\n\n  y = 2\r\nz\n"},
+        BodyCase{"LastLineWithoutLf", "a\r\nostatni"},
+        BodyCase{"PolishAndBoxBytes", "Wynik oblicze\xF1 \xB9\xEA\r\n\xDA\xC4\xC4\xBF\r\n \xB3 a \xB3 b\r\n\xC0\xC4\xD9\r\n"},
+        BodyCase{"PromptsAndInteraction", "VOR> REAL> 3.5\r\nNacisnij <Enter>\r\nPodaj WIERSZ 2\r\nUwaga!! zero\r\nWszystko\r\n"},
+        BodyCase{"CrsInsideALine", "a\rb\r\r\nVOR>\r VOR> c\r\n\r\r\n"},
+        BodyCase{"EndMarkerStops", "przed\r\n" + kMarker2 + " most.vor\r\npo\r\n"},
+        BodyCase{"EndMarkerWithACrInside", "przed\r\nWYKONANO\r WSZYSTKIE KOMENDY ZAPISANE W PLIKU\r\npo\r\n"},
+        BodyCase{"EndMarkerAsLastLineWithoutLf", "przed\r\n" + kMarker2},
+        BodyCase{"EndOfDataInsideALine", "a\r\nb\x1A" "c\r\nd\r\n"},
+        BodyCase{"EndOfDataAfterTheLineEnd", "a\r\n\x1A" "b\r\n"},
+        BodyCase{"OnlyCrs", "\r\r\r"}),
+    [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
+
+// Random bodies of the pieces that matter, in random feeds, against the plain way.
+TEST(ReportBodyReader, RandomBodiesInRandomFeeds) {
+  const std::vector<std::string> pieces = {
+      "\n", "\r\n", "\r", " ", "  ", "x = 1.5E+03", "VOR>", "REAL>", "INTEGER>", "VOR> ", "<Enter>", "WIERSZ",
+      "KOLUMN", "!!", "!", "W", "K", ">", "<", "\xDA\xC4", "\xC4\xBF", "\xC0\xC4", "\xC4\xD9", " \xB3 ", "\xB3",
+      "\xB9\xEA\xB3\xF1", "\x80\x81\xFF", "\x1A", std::string(viewer::ReportEndMarkers[0]),
+      std::string(viewer::ReportEndMarkers[1]), std::string(viewer::ReportEndMarkers[2]),
+      std::string(40, 'a'), std::string(300, '\xC4')};
+  std::mt19937 random(1250);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 80);
+  std::uniform_int_distribution<std::size_t> feed(1, 64);
+  std::uniform_int_distribution<int> rare(0, 30);
+  for (int round = 0; round < 3000; ++round) {
+    std::string body;
+    for (int n = length(random); n > 0; --n) {
+      const std::string& piece = pieces[pick(random)];
+      // End markers and the end of the data would keep most bodies short.
+      if ((piece == "\x1A" || piece.size() == 43) && rare(random) != 0) continue;
+      body += piece;
+    }
+    std::vector<std::size_t> feeds;
+    for (std::size_t total = 0; total < body.size(); total += feeds.back()) feeds.push_back(feed(random));
+    ASSERT_EQ(ReadBody(body, feeds), PlainBody(body)) << testing::PrintToString(body);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The row layout: rows of a line for a width, against a table and against the
+// plain word-by-word reference on many random lines; positions in a row and back;
+// the row index over many lines.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "reference_text_rows.h"
+#include "text_rows.h"
+
+namespace {
+
+using viewer::RowMetrics;
+
+RowMetrics Cells(std::int64_t width) { return RowMetrics{.rowWidth = width, .tabStop = 8, .advance = {}}; }
+
+// Every character but ASCII two units wide: a stand-in for a proportional font.
+RowMetrics Wide(std::int64_t width) {
+  return RowMetrics{
+      .rowWidth = width, .tabStop = 8, .advance = [](char32_t c) -> std::int64_t { return c < 0x80 ? 1 : 2; }};
+}
+
+std::vector<std::string> Rows(std::string_view line, const RowMetrics& metrics) {
+  const std::vector<std::size_t> starts = viewer::RowStartsOf(line, metrics);
+  std::vector<std::string> rows;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : line.size();
+    rows.emplace_back(line.substr(starts[i], end - starts[i]));
+  }
+  return rows;
+}
+
+struct WrapCase {
+  const char* name;
+  std::string line;
+  std::int64_t width;
+  std::vector<std::string> rows;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+
+class RowsOfALine : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(RowsOfALine, BreakAfterBlanksOrAnywhereInALongWord) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(Rows(c.line, Cells(c.width)), c.rows);
+  EXPECT_EQ(viewer::RowCountOf(c.line, Cells(c.width)), c.rows.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RowsOfALine,
+    testing::Values(WrapCase{"empty", "", 5, {""}}, WrapCase{"exactly the width", "abcde", 5, {"abcde"}},
+                    WrapCase{"words move whole", "ab cd ef", 5, {"ab cd ", "ef"}},
+                    WrapCase{"a word that does not fit moves", "ab cdef", 5, {"ab ", "cdef"}},
+                    WrapCase{"a blank at the edge hangs", "abcde fg", 5, {"abcde ", "fg"}},
+                    WrapCase{"a run of blanks hangs whole", "abc     de", 4, {"abc     ", "de"}},
+                    WrapCase{"trailing blanks add no row", "abc   ", 3, {"abc   "}},
+                    WrapCase{"a long word breaks anywhere", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+                    WrapCase{"a long word after a short one", "ab cdefghij k", 4, {"ab ", "cdef", "ghij ", "k"}},
+                    WrapCase{"leading blanks stay", "  abcd", 4, {"  ", "abcd"}},
+                    WrapCase{"a tab advances to the next stop", "a\tb", 9, {"a\tb"}},
+                    WrapCase{"a tab past the edge hangs", "abcdef\tgh", 7, {"abcdef\t", "gh"}},
+                    WrapCase{"a tab is a blank to break after", "ab\tcdefgh", 10, {"ab\t", "cdefgh"}},
+                    WrapCase{"tabs count from the row's start", "abcd efgh\tij", 6, {"abcd ", "efgh\t", "ij"}},
+                    WrapCase{"a tab longer than the row", "\tab", 3, {"\t", "ab"}},
+                    WrapCase{"Polish letters are one cell each", "zażółć gęślą jaźń", 6, {"zażółć ", "gęślą ", "jaźń"}},
+                    WrapCase{"a long word of two-byte letters", "ąąąąąą", 4, {"ąąąą", "ąą"}},
+                    WrapCase{"box drawing, three bytes a cell", "│─│ ─", 3, {"│─│ ", "─"}},
+                    WrapCase{"width one", "ab c", 1, {"a", "b ", "c"}},
+                    WrapCase{"a width below one is one", "ab", 0, {"a", "b"}}),
+    [](const testing::TestParamInfo<WrapCase>& info) {
+      std::string name;
+      for (const char ch : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      return name;
+    });
+
+// Lines of blanks, tabs, short and long words, Polish letters and box drawing.
+std::string RandomLine(std::mt19937& random) {
+  static const std::vector<std::string> pieces{
+      " ", " ", "  ", "\t", "a", "ab", "abc", "wynik", "ą", "Łódź", "│", "─", "abcdefghijklmnopqrstuvwxyz"};
+  std::uniform_int_distribution<std::size_t> count(0, 40);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::string line;
+  for (std::size_t n = count(random); n > 0; --n) line += pieces[pick(random)];
+  return line;
+}
+
+TEST(RowsOfALine, AgreeWithTheReferenceOnRandomLines) {
+  std::mt19937 random(20261212);
+  std::uniform_int_distribution<std::int64_t> width(1, 30);
+  for (int run = 0; run < 20000; ++run) {
+    const std::string line = RandomLine(random);
+    const RowMetrics metrics = run % 2 == 0 ? Cells(width(random)) : Wide(width(random));
+    ASSERT_EQ(viewer::RowStartsOf(line, metrics), report_test::ReferenceRowStarts(line, metrics))
+        << "line [" << line << "] width " << metrics.rowWidth << (metrics.advance ? " wide" : " cells");
+    ASSERT_EQ(viewer::RowCountOf(line, metrics), report_test::ReferenceRowStarts(line, metrics).size());
+  }
+}
+
+TEST(RowsOfALine, ACharacterWiderThanTheRowTakesARowOfItsOwn) {
+  EXPECT_EQ(Rows("ąb", Wide(1)), (std::vector<std::string>{"ą", "b"}));
+  EXPECT_EQ(Rows("ą  b", Wide(1)), (std::vector<std::string>{"ą  ", "b"}));  // the blanks after it hang
+}
+
+struct PlaceCase {
+  std::string row;
+  std::size_t offset;
+  std::int64_t x;
+};
+
+TEST(PlaceInARow, XOfAnOffsetAndTheOffsetAtThatX) {
+  const std::vector<PlaceCase> cases{
+      {"abc", 0, 0}, {"abc", 2, 2},  {"abc", 3, 3},  {"ąbć", 2, 1},
+      {"ąbć", 5, 3}, {"a\tb", 2, 8}, {"a\tb", 3, 9}, {"\t\tx", 2, 16},
+  };
+  for (const PlaceCase& c : cases) {
+    EXPECT_EQ(viewer::XInRow(c.row, c.offset, Cells(80)), c.x) << c.row << " @" << c.offset;
+    EXPECT_EQ(viewer::OffsetInRowAt(c.row, c.x, Cells(80)), c.offset) << c.row << " x" << c.x;
+  }
+}
+
+TEST(PlaceInARow, AnXFindsTheNearestBoundary) {
+  const RowMetrics wide = Wide(80);                            // ASCII one unit, others two
+  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 1, wide), 1U);        // before ą
+  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 2, wide), 3U);        // ą's middle passed
+  EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 3, Cells(80)), 1U);  // early in the tab
+  EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 5, Cells(80)), 2U);  // past its middle
+  EXPECT_EQ(viewer::OffsetInRowAt("abc", 99, Cells(80)), 3U);
+  EXPECT_EQ(viewer::OffsetInRowAt("abc", -5, Cells(80)), 0U);
+}
+
+TEST(Characters, StepOverWholeCharacters) {
+  const std::string text = "aą│b";  // 1, 2, 3 and 1 bytes
+  EXPECT_EQ(viewer::NextCharacter(text, 0), 1U);
+  EXPECT_EQ(viewer::NextCharacter(text, 1), 3U);
+  EXPECT_EQ(viewer::NextCharacter(text, 3), 6U);
+  EXPECT_EQ(viewer::NextCharacter(text, 7), 7U);
+  EXPECT_EQ(viewer::PreviousCharacter(text, 6), 3U);
+  EXPECT_EQ(viewer::PreviousCharacter(text, 3), 1U);
+  EXPECT_EQ(viewer::PreviousCharacter(text, 0), 0U);
+  EXPECT_EQ(viewer::CodePointAt(text, 1), U'ą');
+  EXPECT_EQ(viewer::CodePointAt(text, 3), U'│');
+  EXPECT_EQ(viewer::CodePointAt("\xC4", 0), U'\uFFFD');   // cut short
+  EXPECT_EQ(viewer::CodePointAt("\x85x", 0), U'\uFFFD');  // a stray continuation byte
+}
+
+TEST(RowIndex, FindsTheLineOfEveryRow) {
+  viewer::RowIndex index;
+  index.Reset(Cells(4));
+  const std::vector<std::string> lines{"abcdefghij", "", "ab cd", "x"};  // 3, 1, 2, 1 rows
+  for (const std::string& line : lines) index.AppendLine(line);
+  EXPECT_EQ(index.LineCount(), 4U);
+  EXPECT_EQ(index.RowCount(), 7U);
+  const std::vector<std::size_t> lineOfRow{0, 0, 0, 1, 2, 2, 3};
+  for (std::uint64_t row = 0; row < lineOfRow.size(); ++row) EXPECT_EQ(index.LineOfRow(row), lineOfRow[row]) << row;
+  EXPECT_EQ(index.LineOfRow(99), 3U);
+  EXPECT_EQ(index.FirstRowOf(2), 4U);
+  EXPECT_EQ(index.RowsOf(0), 3U);
+  index.Reset(Cells(80));
+  EXPECT_EQ(index.RowCount(), 0U);
+  EXPECT_EQ(index.LineOfRow(0), 0U);
+}
+
+}  // namespace

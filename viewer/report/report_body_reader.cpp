@@ -1,0 +1,195 @@
+#include "report_body_reader.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+#include "report_line_filter.h"
+#include "report_loader.h"
+#include "report_text_decoder.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace viewer {
+namespace {
+
+constexpr char kEndOfData = '\x1A';
+
+// Every byte the line filter looks for: the first bytes it needs of "!!", "<Enter>",
+// "WIERSZ" and "KOLUMN", the '>' of every prompt, and the corners and the bar that
+// begin its box pairs. Every end marker holds one of them within its 43 bytes ('>',
+// 'W', 'K'), so a line without any is no marker either.
+constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 0xDA, 0xC0, 0xB3};
+
+// One bit a byte, for a chunk of up to 64 bytes.
+struct ChunkMasks {
+  std::uint64_t ends = 0;    // LF and the byte 1A
+  std::uint64_t crs = 0;
+  std::uint64_t high = 0;    // from 80 hex up
+  std::uint64_t filter = 0;  // kFilterBytes
+};
+
+enum ByteKind : std::uint8_t { kEnd = 1, kCr = 2, kHigh = 4, kFilter = 8 };
+
+constexpr std::array<std::uint8_t, 256> kKindOfByte = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  kinds['\n'] = kEnd;
+  kinds[static_cast<unsigned char>(kEndOfData)] = kEnd;
+  kinds['\r'] = kCr;
+  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = kHigh;
+  for (const unsigned char byte : kFilterBytes) kinds[byte] |= kFilter;
+  return kinds;
+}();
+
+ChunkMasks ScalarMasks(const char* p, std::size_t size) {
+  ChunkMasks masks;
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::uint8_t kind = kKindOfByte[static_cast<unsigned char>(p[i])];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if ((kind & kEnd) != 0) masks.ends |= bit;
+    if ((kind & kCr) != 0) masks.crs |= bit;
+    if ((kind & kHigh) != 0) masks.high |= bit;
+    if ((kind & kFilter) != 0) masks.filter |= bit;
+  }
+  return masks;
+}
+
+#if defined(__SSE2__)
+class VectorMasks {
+ public:
+  // The masks of 64 bytes at `p`.
+  ChunkMasks Of(const char* p) const {
+    ChunkMasks masks;
+    for (int block = 0; block < 4; ++block) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * block));
+      const int shift = 16 * block;
+      masks.ends |= Bits(_mm_or_si128(Equal(bytes, lf_), Equal(bytes, endOfData_)), shift);
+      masks.crs |= Bits(Equal(bytes, cr_), shift);
+      masks.high |= Bits(bytes, shift);
+      __m128i filter = Equal(bytes, filter_[0]);
+      for (std::size_t i = 1; i < kFilterBytes.size(); ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
+      masks.filter |= Bits(filter, shift);
+    }
+    return masks;
+  }
+
+ private:
+  static __m128i Equal(__m128i a, __m128i b) { return _mm_cmpeq_epi8(a, b); }
+  // The sign bits of the sixteen bytes, moved up by `shift`.
+  static std::uint64_t Bits(__m128i bytes, int shift) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << shift;
+  }
+  static __m128i Splat(unsigned char byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+
+  const __m128i lf_ = Splat('\n');
+  const __m128i cr_ = Splat('\r');
+  const __m128i endOfData_ = Splat(kEndOfData);
+  // A plain array: std::array would drop the vector type's alignment attribute.
+  const __m128i filter_[kFilterBytes.size()] = {Splat(kFilterBytes[0]), Splat(kFilterBytes[1]), Splat(kFilterBytes[2]),
+                                                Splat(kFilterBytes[3]), Splat(kFilterBytes[4]), Splat(kFilterBytes[5]),
+                                                Splat(kFilterBytes[6]), Splat(kFilterBytes[7])};
+};
+#endif
+
+// Bits from..to-1 (to at most 64).
+std::uint64_t Range(unsigned from, unsigned to) {
+  const std::uint64_t below = to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+  return below & ~((std::uint64_t{1} << from) - 1);
+}
+
+// 0, 1, or 2 for more: all a line needs to know of its CRs. (A population count is a
+// library call on the baseline x86-64.)
+std::size_t CrCount(std::uint64_t crs) { return (crs != 0 ? 1 : 0) + ((crs & (crs - 1)) != 0 ? 1 : 0); }
+
+void AppendWithoutCrs(std::string& text, std::string_view bytes) {
+  for (const char c : bytes) {
+    if (c != '\r') text.push_back(c);
+  }
+}
+
+}  // namespace
+
+char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, char* out) {
+  // CRs are no part of a line; CR LF leaves the text as it is.
+  if (marks.crs == 1 && raw.back() == '\r') {
+    raw.remove_suffix(1);
+  } else if (marks.crs != 0) {
+    scratch_.clear();
+    AppendWithoutCrs(scratch_, raw);
+    raw = scratch_;
+  }
+  if (marks.filter) {
+    if (IsReportEnd(raw)) {
+      ended_ = true;
+      return out;
+    }
+    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_);
+  }
+  if (raw.empty()) return out;
+  char* end = out;
+  if (marks.high) {
+    end = DecodeReportText(raw, out);
+  } else {
+    std::memcpy(out, raw.data(), raw.size());
+    end += raw.size();
+  }
+  *end++ = '\n';
+  sink_.EndLine(static_cast<std::size_t>(end - out));
+  return end;
+}
+
+bool ReportBodyReader::Feed(std::string_view bytes) {
+  if (ended_) return false;
+  // Every byte at its longest in UTF-8; a line end is one of the bytes.
+  char* out = sink_.LineRoom((earlier_.size() + bytes.size()) * MaxUtf8BytesPerReportByte + 1);
+  const char* const begin = bytes.data();
+  std::size_t lineStart = 0;
+#if defined(__SSE2__)
+  const VectorMasks vector;
+#endif
+  for (std::size_t chunk = 0; chunk < bytes.size(); chunk += 64) {
+    const auto size = static_cast<unsigned>(std::min<std::size_t>(64, bytes.size() - chunk));
+#if defined(__SSE2__)
+    const ChunkMasks masks = size == 64 ? vector.Of(begin + chunk) : ScalarMasks(begin + chunk, size);
+#else
+    const ChunkMasks masks = ScalarMasks(begin + chunk, size);
+#endif
+    unsigned from = lineStart > chunk ? static_cast<unsigned>(lineStart - chunk) : 0;
+    for (std::uint64_t ends = masks.ends & Range(from, size); ends != 0; ends &= ends - 1) {
+      const auto at = static_cast<unsigned>(std::countr_zero(ends));
+      const std::uint64_t line = Range(from, at);
+      marks_.crs += CrCount(masks.crs & line);
+      marks_.high = marks_.high || (masks.high & line) != 0;
+      marks_.filter = marks_.filter || (masks.filter & line) != 0;
+      std::string_view raw(begin + lineStart, chunk + at - lineStart);
+      if (!earlier_.empty()) raw = earlier_.append(raw);
+      out = ShowLine(raw, marks_, out);
+      earlier_.clear();
+      marks_ = {};
+      if (ended_ || begin[chunk + at] == kEndOfData) {
+        ended_ = true;
+        return false;
+      }
+      lineStart = chunk + at + 1;
+      from = at + 1;
+    }
+    const std::uint64_t rest = Range(std::min(from, size), size);
+    marks_.crs += CrCount(masks.crs & rest);
+    marks_.high = marks_.high || (masks.high & rest) != 0;
+    marks_.filter = marks_.filter || (masks.filter & rest) != 0;
+  }
+  earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));
+  return true;
+}
+
+void ReportBodyReader::Finish() {
+  if (ended_) return;
+  ended_ = true;
+  if (earlier_.empty()) return;
+  char* out = sink_.LineRoom(earlier_.size() * MaxUtf8BytesPerReportByte + 1);
+  ShowLine(earlier_, marks_, out);
+}
+
+}  // namespace viewer

@@ -1,0 +1,49 @@
+#pragma once
+// The report as shown: every line followed by '\n', UTF-8, in one buffer, with the
+// offsets of the line starts. The loader appends to it; the view reads it. A report
+// of millions of lines is two allocations, not an object per line.
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "report_memo.h"
+
+namespace viewer {
+
+class ReportText final : public ReportMemo {
+ public:
+  void Clear() override;
+  // Whole lines, each ending in '\n'; a batch whose last line lacks its '\n' gets one.
+  void AppendLines(std::string_view lines) override;
+
+  std::size_t LineCount() const { return lineStarts_.size(); }
+  // Without its '\n'. `index` below LineCount().
+  std::string_view Line(std::size_t index) const;
+  // Offset of the line in Bytes(). `index` below LineCount().
+  std::size_t LineStart(std::size_t index) const { return lineStarts_[index]; }
+  // The line that holds byte `offset`; an offset past the end gives the last line,
+  // and a text without lines line 0.
+  std::size_t LineAt(std::size_t offset) const;
+  // All lines, each followed by '\n'.
+  std::string_view Bytes() const { return {bytes_.get(), size_}; }
+
+  // The loader's way in, without a copy. Makes room for `bytes` more bytes in one
+  // allocation, so that a report reserved from its file's size never moves.
+  void Reserve(std::size_t bytes);
+  // Room for `bytes` more bytes at the end of the text; the caller writes one line
+  // there, its '\n' included, and hands the end of what it wrote to EndLine. The
+  // room stays valid until the next call that changes the text.
+  char* LineRoom(std::size_t bytes);
+  void EndLine(const char* end);
+
+ private:
+  void Grow(std::size_t needed);
+
+  std::unique_ptr<char[]> bytes_;  // the first size_ bytes are the text
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+  std::vector<std::size_t> lineStarts_;
+};
+
+}  // namespace viewer

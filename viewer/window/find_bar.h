@@ -1,0 +1,45 @@
+#pragma once
+// The find bar at the bottom of the viewer: "Znajdź:", the text to find, next
+// and previous, and whether letter case must match. Enter finds the next match,
+// Shift+Enter the previous one; Escape closes the bar.
+#include <QToolBar>
+
+#include "report_text_view.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace viewer {
+
+class FindBar : public QToolBar {
+  Q_OBJECT
+
+ public:
+  explicit FindBar(QWidget* parent = nullptr);
+
+  QString Needle() const;
+  bool MatchCase() const;
+  // Shows the bar with its text selected, ready to be typed over.
+  void Open();
+  // Says in the bar how the last search went.
+  void ShowOutcome(FindOutcome outcome, bool forward);
+
+  QLineEdit* Field() const { return field_; }
+  QLabel* Message() const { return message_; }
+  QCheckBox* MatchCaseBox() const { return matchCase_; }
+
+ signals:
+  void FindRequested(bool forward);
+  void Closed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QLineEdit* field_;
+  QCheckBox* matchCase_;
+  QLabel* message_;
+};
+
+}  // namespace viewer

@@ -1,0 +1,56 @@
+#include "report_finder.h"
+
+#include <QAction>
+#include <QMainWindow>
+
+#include "find_bar.h"
+#include "report_text_view.h"
+
+namespace viewer {
+
+ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view) : QObject(&window), window_(window), view_(view) {
+  struct Command {
+    const char* name;
+    QKeySequence keys;
+    void (*run)(ReportFinder&);
+  };
+  const Command commands[] = {
+      {"FindOpen", QKeySequence(Qt::CTRL | Qt::Key_F), [](ReportFinder& finder) { finder.OpenBar(); }},
+      {"FindAgainNext", QKeySequence(Qt::Key_F3), [](ReportFinder& finder) { finder.FindAgain(true); }},
+      {"FindAgainPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3),
+       [](ReportFinder& finder) { finder.FindAgain(false); }},
+  };
+  for (const Command& command : commands) {
+    auto* action = new QAction(&window);
+    action->setObjectName(QString::fromLatin1(command.name));
+    action->setShortcut(command.keys);
+    connect(action, &QAction::triggered, this, [this, run = command.run] { run(*this); });
+    window.addAction(action);
+  }
+}
+
+FindBar& ReportFinder::EnsureBar() {
+  if (bar_ != nullptr) return *bar_;
+  bar_ = new FindBar(&window_);
+  window_.addToolBar(Qt::BottomToolBarArea, bar_);
+  connect(bar_, &FindBar::FindRequested, this, &ReportFinder::Find);
+  connect(bar_, &FindBar::Closed, &view_, [this] {
+    view_.ClearHighlights();  // with the bar go the marks of its search
+    view_.setFocus(Qt::OtherFocusReason);
+  });
+  return *bar_;
+}
+
+void ReportFinder::OpenBar() { EnsureBar().Open(); }
+
+void ReportFinder::FindAgain(bool forward) {
+  if (bar_ == nullptr || bar_->Needle().isEmpty()) return OpenBar();
+  Find(forward);
+}
+
+void ReportFinder::Find(bool forward) {
+  if (bar_->Needle().isEmpty()) return;
+  bar_->ShowOutcome(view_.Find(bar_->Needle(), bar_->MatchCase(), forward), forward);
+}
+
+}  // namespace viewer

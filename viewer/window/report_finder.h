@@ -1,0 +1,37 @@
+#pragma once
+// Finding in the report memo: Ctrl+F opens the find bar (made when first
+// wanted), F3 and Shift+F3 find the next and the previous match of the last
+// search, with the bar open or closed. Escape in the bar closes it, clears the
+// marks of its matches and gives the memo the focus back.
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+
+namespace viewer {
+
+class FindBar;
+class ReportTextView;
+
+class ReportFinder : public QObject {
+  Q_OBJECT
+
+ public:
+  ReportFinder(QMainWindow& window, ReportTextView& view);
+
+  // Null until the bar is first wanted.
+  FindBar* Bar() const { return bar_; }
+
+  void OpenBar();
+  void FindAgain(bool forward);
+
+ private:
+  FindBar& EnsureBar();
+  void Find(bool forward);
+
+  QMainWindow& window_;
+  ReportTextView& view_;
+  FindBar* bar_ = nullptr;
+};
+
+}  // namespace viewer
