@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -51,9 +50,9 @@ void StripExtension(std::string& name) {
 // The screens' areas for windows, the primary screen first.
 QList<QRect> ScreenAreas() {
   QList<QRect> areas;
-  if (const QScreen* primary = QGuiApplication::primaryScreen()) areas << primary->availableGeometry();
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen != QGuiApplication::primaryScreen()) areas << screen->availableGeometry();
+  if (const QScreen* primary = QApplication::primaryScreen()) areas << primary->availableGeometry();
+  for (const QScreen* screen : QApplication::screens()) {
+    if (screen != QApplication::primaryScreen()) areas << screen->availableGeometry();
   }
   return areas;
 }

@@ -15,8 +15,8 @@
 
 #include "report_follower.h"
 #include "report_text_view.h"
-#include "text_view_place.h"
 #include "report_view.h"
+#include "text_view_place.h"
 #include "viewer_dialogs.h"
 #include "viewer_state.h"
 
