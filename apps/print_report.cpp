@@ -1,7 +1,6 @@
 #include "print_report.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "show_report.h"
 #include "task_names.h"
@@ -40,9 +39,12 @@ int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
   StreamView view(out, err);
   const std::int32_t result = viewer::ShowReport(state, view, clock);
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::fprintf(err, "RaportVOR: %s\n", std::strerror(errno));
+    std::fprintf(err, "RaportVOR: nie można zapisać raportu na standardowe wyjście (błąd systemu %d)\n", errno);
     return 2;
   }
-  if (result < 0) return 1;
+  if (result < 0) {
+    std::fprintf(err, "RaportVOR: brak pliku raportu: %s\n", viewer::ReportFilePath(state).c_str());
+    return 1;
+  }
   return result == 0 ? 0 : 2;
 }

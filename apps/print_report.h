@@ -7,7 +7,7 @@
 #include "report_loader.h"
 
 // Sets the task, shows its report into `out` and returns the exit status: 0 when the
-// report was shown, 1 when there is no report file, 2 when reading it (the message then
-// goes to `err`) or writing `out` failed.
+// report was shown, 1 when there is no report file, 2 when reading it or writing `out`
+// failed. Every failure says so in one Polish line on `err`.
 int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
                 const viewer::LocalClock& clock = viewer::CurrentLocalTime);

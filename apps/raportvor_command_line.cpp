@@ -1,35 +1,63 @@
 #include "raportvor_command_line.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 using Action = RaportVorCommand::Action;
 
-// The argument at `index`, after an optional "--" there.
-std::optional<std::string> TaskAt(std::span<const std::string> arguments, std::size_t index) {
-  if (index < arguments.size() && arguments[index] == "--") ++index;
-  if (index >= arguments.size()) return std::nullopt;
-  return arguments[index];
+constexpr std::string_view EndOfOptions = "--";
+
+struct Option {
+  std::string_view name;
+  Action action;
+};
+// Every option the viewer knows; "--" ends them and is handled where a task is read.
+constexpr std::array<Option, 4> Options = {{
+    {"--print", Action::Print},
+    {"--help", Action::Help},
+    {"-h", Action::Help},
+    {"--version", Action::Version},
+}};
+
+bool LooksLikeOption(const std::string& argument) { return argument.starts_with('-'); }
+
+RaportVorCommand Refused(std::string problem) { return {Action::UsageError, std::nullopt, std::move(problem)}; }
+
+RaportVorCommand UnknownOption(const std::string& argument) {
+  return Refused("RaportVOR: nieznana opcja „" + argument + "”");
+}
+
+// The command with the task path at `index`, after an optional "--" there.
+RaportVorCommand WithTaskAt(Action action, std::span<const std::string> arguments, std::size_t index) {
+  if (index < arguments.size() && arguments[index] == EndOfOptions) {
+    ++index;
+  } else if (index < arguments.size() && LooksLikeOption(arguments[index])) {
+    return UnknownOption(arguments[index]);
+  }
+  if (index < arguments.size()) return {action, arguments[index], {}};
+  if (action == Action::Print) return Refused("RaportVOR: po --print brak ścieżki zadania");
+  return {action, std::nullopt, {}};
 }
 
 }  // namespace
 
 RaportVorCommand ParseRaportVorCommandLine(std::span<const std::string> arguments) {
-  if (arguments.empty()) return {Action::Window, std::nullopt};
+  if (arguments.empty()) return {Action::Window, std::nullopt, {}};
   const std::string& first = arguments[0];
-  if (first == "--help") return {Action::Help, std::nullopt};
-  if (first == "--version") return {Action::Version, std::nullopt};
-  if (first == "--print") {
-    std::optional<std::string> task = TaskAt(arguments, 1);
-    if (!task) return {Action::UsageError, std::nullopt};
-    return {Action::Print, std::move(task)};
+  for (const Option& option : Options) {
+    if (first != option.name) continue;
+    if (option.action == Action::Print) return WithTaskAt(Action::Print, arguments, 1);
+    return {option.action, std::nullopt, {}};
   }
-  return {Action::Window, TaskAt(arguments, 0)};
+  return WithTaskAt(Action::Window, arguments, 0);
 }
 
 std::string RaportVorUsageText() {
   return "Użycie: RaportVOR [--] [ZADANIE]\n"
          "        RaportVOR --print [--] ZADANIE\n"
-         "        RaportVOR --help | --version\n";
+         "        RaportVOR --help | -h | --version\n";
 }
 
 std::string RaportVorHelpText() {
@@ -41,10 +69,12 @@ std::string RaportVorHelpText() {
          "  --print ZADANIE  wypisuje raport na standardowe wyjście (UTF-8), bez okna;\n"
          "                   kod wyjścia 0: raport wypisany, 1: brak pliku raportu,\n"
          "                   2: błąd odczytu (komunikat na standardowym wyjściu błędów)\n"
-         "  --help           wypisuje ten opis\n"
+         "  --help, -h       wypisuje ten opis\n"
          "  --version        wypisuje wersję programu\n"
          "  --               następny argument jest ścieżką zadania,\n"
-         "                   także gdy zaczyna się od \"--\"\n";
+         "                   także gdy zaczyna się od \"-\"\n"
+         "\n"
+         "Inna opcja jest błędem (kod wyjścia 64).\n";
 }
 
 std::string RaportVorVersionText() { return "RaportVOR " RAPORTVOR_VERSION "\n"; }

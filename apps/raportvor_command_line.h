@@ -8,11 +8,14 @@ struct RaportVorCommand {
   enum class Action { Window, Print, Help, Version, UsageError };
   Action action = Action::Window;
   std::optional<std::string> task;  // for Window (may be absent) and Print (always present)
+  std::string problem;              // for UsageError: what is wrong, one Polish line (UTF-8)
 };
 
 // `arguments` are those after the program's name. The first argument is the task path
-// unless it is --print TASK, --help, --version, or "--" followed by the task path;
-// after --print an optional "--" may stand before TASK. Further arguments are ignored.
+// unless it is --print TASK, --help (-h), --version, or "--" followed by the task path;
+// after --print an optional "--" may stand before TASK. Any other argument beginning
+// with "-" where an option or a task is read is refused: a task path that begins with
+// "-" goes after "--". Further arguments are ignored.
 RaportVorCommand ParseRaportVorCommandLine(std::span<const std::string> arguments);
 
 // Exit status for a command line that cannot be used (EX_USAGE).

@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     case RaportVorCommand::Action::UsageError:
       break;
   }
-  std::fputs(RaportVorUsageText().c_str(), stderr);
+  std::fprintf(stderr, "%s\n%s", command.problem.c_str(), RaportVorUsageText().c_str());
   return RaportVorUsageStatus;
 }

@@ -9,7 +9,7 @@
 #include "program_icon.h"
 
 int main(int argc, char* argv[]) {
-  if (!desktop::RequireDisplay("VORkulator", "it needs a desktop session.")) return 1;
+  if (!desktop::RequireDisplay("VORkulator", "kalkulator potrzebuje sesji graficznej.")) return 1;
   QApplication app(argc, argv);
   // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
   // whatever the program file is called; also the program title's source.

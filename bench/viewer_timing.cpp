@@ -104,7 +104,7 @@ class PaintWatch : public QApplication {
 
 class NoDialogs : public viewer::ViewerDialogs {
  public:
-  std::optional<QString> AskReportFile(QWidget*) override { return std::nullopt; }
+  std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
   std::optional<QFont> AskFont(QWidget*, const QFont&) override { return std::nullopt; }
   void ShowErrorBox(QWidget*, const QString&, const QString& text) override {
     std::fprintf(stderr, "error box: %s\n", qPrintable(text));

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a whole file in place of another without ever leaving it half
-// written or following a link planted at its name. Standard C++ and POSIX only.
+// written or following a link planted at its name (vor_files), with the
+// reason of a failure in the user's language.
 #include <optional>
 #include <string>
 #include <string_view>

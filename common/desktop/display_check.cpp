@@ -17,7 +17,7 @@ bool HasDisplay() { return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet
 
 std::string NoDisplayMessage(std::string_view program, std::string_view advice) {
   std::string message(program);
-  message += ": no display (DISPLAY and WAYLAND_DISPLAY are unset); ";
+  message += ": brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); ";
   message += advice;
   message += '\n';
   return message;

@@ -6,7 +6,8 @@
 
 namespace desktop {
 
-// "<program>: no display (DISPLAY and WAYLAND_DISPLAY are unset); <advice>" and a line end.
+// "<program>: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); <advice>"
+// and a line end: Polish, as everything the programs say.
 std::string NoDisplayMessage(std::string_view program, std::string_view advice);
 
 // True with a display (QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY set and not

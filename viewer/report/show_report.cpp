@@ -16,6 +16,8 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
+std::string ReportFilePath(const ViewerState& state) { return FullPath(state.TaskDir + state.ReportName); }
+
 std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);
 }
@@ -25,7 +27,7 @@ std::int32_t ShowReport(ViewerState& state, ReportView& view, const LocalClock& 
   if (result == 0) {
     view.SetCaption(" Raport: " + state.TaskName);
   } else if (result > 0) {
-    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(state.TaskDir + state.ReportName));
+    view.ShowWarningBox(" Błąd!", UnreadableReportMessage(ReportFilePath(state)));
   }
   return result;
 }

@@ -8,6 +8,9 @@
 
 namespace viewer {
 
+// The state's report file (TaskDir + ReportName) as a full path.
+std::string ReportFilePath(const ViewerState& state);
+
 // The message for a report that exists but could not be read, with the file's full path.
 std::string UnreadableReportMessage(const std::string& reportPath);
 

@@ -6,32 +6,27 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 #include "io_error.h"
-#include "path_rules.h"
 
 namespace viewer {
 
 namespace {
 
-// The process id keeps two viewers saving at once apart; a stale file left by
-// a crash under the same id is simply overwritten.
-std::string TempPathFor(const std::string& path) {
-  return path + '.' + std::to_string(::getpid()) + ".tmp";
-}
+constexpr int NoOldFile = -2;
 
 // Opens the old file as writing it in place would, without emptying it, and
-// locks it. Returns its descriptor, -2 when there is no old file, or -1 with
-// the failure recorded (a read-only or locked file is not replaced).
+// locks it. Returns its descriptor, NoOldFile when there is none (or only a
+// link, which is replaced, never followed), or -1 with the failure recorded
+// (a read-only or locked file is not replaced).
 int LockOldFile(const std::string& path, IoErrorRecord& errors) {
   if (path.find('\0') != std::string::npos) {
     errors.Record(IoInvalidFileName);
     return -1;
   }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) return -2;
+    if (errno == ENOENT || errno == ELOOP) return NoOldFile;
     errors.Record(IoCodeFromErrno(errno));
     return -1;
   }
@@ -45,16 +40,6 @@ int LockOldFile(const std::string& path, IoErrorRecord& errors) {
   return fd;
 }
 
-// Makes the rename itself durable; failing to is no reason to report.
-void SyncDirectoryOf(const std::string& path) {
-  const std::size_t slash = LastSeparator(path);
-  const std::string dir = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 ReplacementFile::~ReplacementFile() { Discard(); }
@@ -66,47 +51,35 @@ TextFile& ReplacementFile::File() {
 
 void ReplacementFile::Discard() {
   file_.reset();  // closes without writing out what is buffered: it is not wanted
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
-  tempPath_.clear();
+  temp_.reset();
   if (oldFileLock_ >= 0) ::close(oldFileLock_);
   oldFileLock_ = -1;
 }
 
 void ReplacementFile::Open(const std::string& path) {
   Discard();
-  path_ = path;
   const int old = LockOldFile(path, errors_);
   if (old == -1) return;
   oldFileLock_ = old;
-  const std::string temp = TempPathFor(path);
-  File().OpenForWriting(temp);
-  if (!file_->IsOpen()) {
+  temp_.emplace(path);
+  if (temp_->Error() != 0) {
+    errors_.Record(IoCodeFromErrno(temp_->Error()));
     Discard();
     return;
   }
-  tempPath_ = temp;
-  // The new file keeps the old one's permissions.
-  struct stat st {};
-  if (oldFileLock_ >= 0 && ::fstat(oldFileLock_, &st) == 0) ::chmod(tempPath_.c_str(), st.st_mode & 07777);
+  File().OpenForWriting(temp_->Descriptor());
+  if (!file_->IsOpen()) Discard();
 }
 
 void ReplacementFile::Commit() {
-  if (!file_ || !file_->IsOpen()) {
+  if (!file_ || !file_->IsOpen() || !temp_) {
     errors_.Record(IoFileNotOpen);
     Discard();
     return;
   }
-  if (!file_->Close()) {
-    Discard();
-    return;
+  if (file_->Close()) {
+    if (const int failure = temp_->Commit(); failure != 0) errors_.Record(IoCodeFromErrno(failure));
   }
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    errors_.Record(IoCodeFromErrno(errno));
-    Discard();
-    return;
-  }
-  tempPath_.clear();
-  SyncDirectoryOf(path_);
   Discard();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Writes a text file in place of another without ever leaving it half written:
-// the content goes to a temporary file in the same directory, which is renamed
-// over the old file only when every write and the close succeeded.
+// the content goes to a fresh temporary file beside it (vor_files), which is
+// renamed over the old file only when every write and the close succeeded.
+// The old file is never opened through a link, and a settings file that is a
+// link is replaced by a plain file; the link's target is left alone.
 #include <optional>
 #include <string>
 
+#include "replacement_temp.h"
 #include "text_file.h"
 
 namespace viewer {
@@ -32,8 +35,7 @@ class ReplacementFile {
 
   IoErrorRecord& errors_;
   std::optional<TextFile> file_;
-  std::string path_;
-  std::string tempPath_;
+  std::optional<vor::files::ReplacementTemp> temp_;
   int oldFileLock_ = -1;  // the old file, held locked until it is replaced
 };
 

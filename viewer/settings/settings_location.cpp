@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 
 namespace viewer {
 
@@ -40,13 +44,45 @@ bool IsWritableDir(const std::string& dir) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
+bool IsReadableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+// The same folder, however each is spelled (a final "/", links on the way).
+bool SameDir(const std::string& a, const std::string& b) {
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(std::filesystem::path(a) / "", ignored) ==
+         std::filesystem::weakly_canonical(std::filesystem::path(b) / "", ignored);
+}
+
+bool IsInstalledCopy(const std::string& exeDir, const std::vector<std::string>& installedDirs) {
+  return std::any_of(installedDirs.begin(), installedDirs.end(),
+                     [&](const std::string& dir) { return !dir.empty() && SameDir(exeDir, dir); });
+}
+
 }  // namespace
 
-std::string ViewerSettingsDir(const ViewerState& state) {
-  if (IsWritableDir(state.ExeDir)) return state.ExeDir;
+std::vector<std::string> InstalledProgramDirs() {
+  std::vector<std::string> dirs;
+  std::istringstream list(VOR_INSTALLED_PROGRAM_DIRS);
+  for (std::string dir; std::getline(list, dir, ':');) dirs.push_back(dir);
+  return dirs;
+}
+
+SettingsFilePlaces ViewerSettingsFiles(const ViewerState& state, const std::vector<std::string>& installedDirs) {
+  const std::string beside = state.ExeDir + state.ViewerParFile;
+  if (!IsInstalledCopy(state.ExeDir, installedDirs) && IsWritableDir(state.ExeDir)) return {beside, beside};
   const std::string config = UserConfigDir();
-  if (config.empty()) return state.ExeDir;  // nowhere better: saving will fail quietly
-  return config + '/' + ConfigSubdir + '/';
+  if (config.empty()) return {beside, {}};  // no home: read what there is, save nowhere
+  const std::string own = config + '/' + ConfigSubdir + '/' + state.ViewerParFile;
+  if (Exists(own) || !IsReadableFile(beside)) return {own, own};
+  return {beside, own};
 }
 
 bool MakeSettingsDir(const std::string& dir) {

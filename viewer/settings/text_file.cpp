@@ -122,6 +122,17 @@ void TextFile::OpenForWriting(const std::string& path) {
   mode_ = Mode::Writing;
 }
 
+void TextFile::OpenForWriting(int descriptor) {
+  Release();
+  fd_ = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+  if (fd_ < 0) {
+    errors_.Record(IoCodeFromErrno(errno));
+    return;
+  }
+  buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+  mode_ = Mode::Writing;
+}
+
 // Refills the empty buffer; false when no data byte is left. A read failure
 // is recorded and ends the data, so reading loops always finish.
 bool TextFile::Fill() {

@@ -40,6 +40,9 @@ class TextFile {
   void OpenForReading(const std::string& path);
   // Creates the file or empties an existing one (only once its lock is held).
   void OpenForWriting(const std::string& path);
+  // Writes to a file someone else opened (and keeps open): a copy of the
+  // descriptor is written to and closed by Close.
+  void OpenForWriting(int descriptor);
   bool IsOpen() const { return mode_ != Mode::Closed; }
 
   // The bytes up to, not including, the next LF, without any CR; no length

@@ -33,7 +33,7 @@ void LoadViewerSettings(ViewerState& state) {
 void ReadViewerSettings(ViewerState& state) {
   IoErrorRecord& io = state.IoResult;
   TextFile file(io);
-  file.OpenForReading(ViewerSettingsDir(state) + state.ViewerParFile);
+  file.OpenForReading(ViewerSettingsFiles(state).read);
   if (io.Take() != IoOk) return;
   ViewerSettingsRecord& s = state.ViewerSettings;
 
@@ -62,11 +62,11 @@ void ReadViewerSettings(ViewerState& state) {
 }
 
 void SaveViewerSettings(ViewerState& state) {
-  const std::string dir = ViewerSettingsDir(state);
-  if (!MakeSettingsDir(dir)) return;
+  const std::string path = ViewerSettingsFiles(state).write;
+  if (path.empty() || !MakeSettingsDir(path.substr(0, path.rfind('/') + 1))) return;
   IoErrorRecord& io = state.IoResult;
   ReplacementFile out(io);
-  out.Open(dir + state.ViewerParFile);
+  out.Open(path);
   if (io.Take() != IoOk) return;
   const ViewerSettingsRecord& s = state.ViewerSettings;
   TextFile& file = out.File();

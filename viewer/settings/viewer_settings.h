@@ -8,11 +8,11 @@ namespace viewer {
 
 // UpdateExeDir, then ReadViewerSettings.
 void LoadViewerSettings(ViewerState& state);
-// Reads ViewerSettingsDir() + ViewerParFile into ViewerSettings, each field
+// Reads the settings file (settings_location.h) into ViewerSettings, each field
 // stored as soon as it is read. A missing or unopenable file changes nothing;
 // a malformed number or a read failure raises IoError after its line.
 void ReadViewerSettings(ViewerState& state);
-// Writes ViewerSettings to ViewerSettingsDir() + ViewerParFile (with the
+// Writes ViewerSettings to the settings file (settings_location.h; with the
 // state's ExeDir). The new content goes to a temporary file that replaces the
 // old one only when complete, so a failure leaves the old file whole. When
 // the file cannot be created or replaced, nothing is saved and nothing said;

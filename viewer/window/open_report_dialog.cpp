@@ -1,6 +1,8 @@
 #include "open_report_dialog.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace viewer {
 namespace {
@@ -13,9 +15,23 @@ void LabelFilterAsGiven(QFileDialog& dialog) {
   if (types != nullptr && types->count() == 1) types->setItemText(0, kOpenReportFilter);
 }
 
+// The name and date columns follow their texts as the folder's files arrive,
+// so no name or date is cut short.
+void ColumnsAsWideAsTheirTexts(QFileDialog& dialog) {
+  auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (files == nullptr) return;
+  QHeaderView& header = *files->header();
+  constexpr int NameColumn = 0;
+  constexpr int DateColumn = 3;
+  if (header.count() <= DateColumn) return;
+  header.setStretchLastSection(false);
+  header.setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+  header.setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
-std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent) {
+std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent, const QString& startFolder) {
   auto dialog = std::make_unique<QFileDialog>(parent, kOpenReportTitle);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // A typed name need not exist yet: the viewer then shows nothing new but
@@ -24,7 +40,10 @@ std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setNameFilter(kOpenReportFilter);
   dialog->setDefaultSuffix(kOpenReportSuffix);
+  dialog->setViewMode(QFileDialog::Detail);
+  if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
   LabelFilterAsGiven(*dialog);
+  ColumnsAsWideAsTheirTexts(*dialog);
   return dialog;
 }
 

@@ -14,7 +14,9 @@ inline const QString kOpenReportFilter = QStringLiteral("Pliki raportów VORa  (
 inline const QString kOpenReportSuffix = QStringLiteral("rpt");
 
 // Qt's own (not the desktop's) dialog, so its texts follow the program's Polish
-// translation and it behaves the same everywhere.
-std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent);
+// translation and it behaves the same everywhere. It lists the files in detail,
+// its name and date columns as wide as their texts, and starts in
+// `startFolder` (the current report's) when one is given.
+std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent, const QString& startFolder = {});
 
 }  // namespace viewer

@@ -1,13 +1,18 @@
 #include "raport_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <exception>
 #include <utility>
 
+#include "dropped_report.h"
 #include "memo_font.h"
 #include "program_icon.h"
 #include "report_finder.h"
@@ -16,6 +21,7 @@
 #include "show_report.h"
 #include "task_names.h"
 #include "text_colour.h"
+#include "usable_bounds.h"
 #include "viewer_settings.h"
 #include "window_bounds.h"
 
@@ -41,6 +47,33 @@ void StripExtension(std::string& name) {
   if (dot != std::string::npos) name.erase(dot);
 }
 
+// The screens' areas for windows, the primary screen first.
+QList<QRect> ScreenAreas() {
+  QList<QRect> areas;
+  if (const QScreen* primary = QApplication::primaryScreen()) areas << primary->availableGeometry();
+  for (const QScreen* screen : QApplication::screens()) {
+    if (screen != QApplication::primaryScreen()) areas << screen->availableGeometry();
+  }
+  return areas;
+}
+
+// The frame above the window's client area; a window not yet framed by the
+// desktop is assumed to get a title bar of the usual height.
+int TitleBarHeight(const QWidget& window) {
+  constexpr int UsualTitleBar = 24;
+  const int frameTop = window.geometry().top() - window.frameGeometry().top();
+  return frameTop > 0 ? frameTop : UsualTitleBar;
+}
+
+// A drag is welcome only with one local file (dropped_report.h).
+void AcceptOnlyAReportFile(QDropEvent& event) {
+  if (DroppedReportFile(*event.mimeData())) {
+    event.acceptProposedAction();
+  } else {
+    event.ignore();
+  }
+}
+
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
 
 }  // namespace
@@ -55,6 +88,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       task_(std::move(task)),
       dialogs_(dialogs),
       files_(std::move(files)),
+      place_(*Memo1),
+      follower_(*this),
       memoCharset_(kEastEuropeanCharset),
       fontDialogFont_(DesignMemoFont()) {
   setObjectName(QStringLiteral("Raport_Form"));
@@ -67,6 +102,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignMemoFont());
   setCentralWidget(Memo1);
+  // A file dropped anywhere on the window (the read-only memo takes no drops).
+  setAcceptDrops(true);
 
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   ZamknijRaport = MainMenu1->addAction(QStringLiteral("&Zamknij"), this, &TRaport_Form::ZamknijRaportClick);
@@ -119,11 +156,38 @@ void TRaport_Form::RunStartup() {
   memoCharset_ = s.FontCharset;
   desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
-  SetOuterBounds(*this, {.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight});
+  const OuterBounds stored{.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight};
+  SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
 }
 
 void TRaport_Form::ShowCurrentReport() {
-  RunReportingErrors([this] { ShowReport(state_, *this); });
+  std::int32_t result = -1;
+  RunReportingErrors([&] { result = ShowReport(state_, *this); });
+  FollowCurrentReport(result);
+}
+
+std::int32_t TRaport_Form::ShowKeepingPlace() {
+  place_.NotePlace();
+  std::int32_t result = -1;
+  RunReportingErrors([&] { result = ShowReport(state_, *this); });
+  place_.RestorePlace();
+  return result;
+}
+
+void TRaport_Form::FollowCurrentReport(std::int32_t result) {
+  const bool noReport = state_.ReportName == NoReportName;
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, result);
+}
+
+bool TRaport_Form::Busy() const {
+  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
+
+std::int32_t TRaport_Form::Reload(bool quiet) {
+  quietFailure_ = quiet;
+  const std::int32_t result = ShowKeepingPlace();
+  quietFailure_ = false;
+  return result;
 }
 
 void TRaport_Form::SaveWindowSettings() {
@@ -167,11 +231,37 @@ void TRaport_Form::closeEvent(QCloseEvent* event) {
 }
 
 void TRaport_Form::CzytajNowyClick() {
-  const bool named = RunReportingErrors([this] {
-    if (const std::optional<QString> path = dialogs_.AskReportFile(this)) SetTaskFile(state_, PathBytes(*path));
-    StripExtension(state_.TaskName);
-  });
-  if (named) ShowCurrentReport();
+  // The dialog starts in the current report's folder, when there is one.
+  const QString folder = QFile::decodeName(QByteArray::fromStdString(state_.TaskDir));
+  std::optional<QString> chosen;
+  if (!RunReportingErrors([&] { chosen = dialogs_.AskReportFile(this, folder); })) return;
+  if (chosen) {
+    OpenReportFile(*chosen);
+    return;
+  }
+  // Cancelled: the current report again, where the user is in it.
+  StripExtension(state_.TaskName);
+  FollowCurrentReport(ShowKeepingPlace());
+}
+
+void TRaport_Form::OpenReportFile(const QString& path) {
+  SetTaskFile(state_, PathBytes(path));
+  StripExtension(state_.TaskName);
+  ShowCurrentReport();
+}
+
+void TRaport_Form::dragEnterEvent(QDragEnterEvent* event) { AcceptOnlyAReportFile(*event); }
+
+void TRaport_Form::dragMoveEvent(QDragMoveEvent* event) { AcceptOnlyAReportFile(*event); }
+
+void TRaport_Form::dropEvent(QDropEvent* event) {
+  const std::optional<QString> path = DroppedReportFile(*event->mimeData());
+  if (!path) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  OpenReportFile(*path);
 }
 
 void TRaport_Form::Czcionka1Click() {
@@ -190,6 +280,7 @@ void TRaport_Form::Czcionka1Click() {
 void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TRaport_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
+  if (quietFailure_) return;
   dialogs_.ShowWarningBox(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 

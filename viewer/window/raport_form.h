@@ -3,6 +3,8 @@
 // (close, read a report, choose the font). The start-up runs once, on the
 // first paint; every way of closing saves the font and the window's bounds.
 // Ctrl+F finds in the report, with a find bar at the bottom.
+// While a report is shown the window follows its file: when the solver
+// rewrites it, it is loaded again with the user's place kept.
 #include <QFont>
 #include <QMainWindow>
 
@@ -11,8 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "report_follower.h"
 #include "report_text_view.h"
 #include "report_view.h"
+#include "text_view_place.h"
 #include "viewer_dialogs.h"
 #include "viewer_state.h"
 
@@ -30,7 +34,7 @@ struct ViewerFileWork {
 };
 ViewerFileWork ProgramFileWork();
 
-class TRaport_Form : public QMainWindow, public ReportView {
+class TRaport_Form : public QMainWindow, public ReportView, public FollowedReport {
   Q_OBJECT
 
  public:
@@ -46,6 +50,7 @@ class TRaport_Form : public QMainWindow, public ReportView {
   QAction* Czcionka1;
 
   bool StartupDone() const { return state_.StartupDone; }
+  ReportFollower& Follower() { return follower_; }
   // The viewer's names, settings and I/O error record.
   ViewerState& State() { return state_; }
 
@@ -61,11 +66,18 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void ZamknijRaportClick();
   void CzytajNowyClick();
   void Czcionka1Click();
+  // Shows the report of the task file at `path` (a report file or any other
+  // file of the task), as when it is chosen in the open dialog.
+  void OpenReportFile(const QString& path);
 
   // What the report loader needs of the window.
   ReportMemo& Memo() override { return Memo1->Memo(); }
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
+
+  // What following the report needs of the window.
+  bool Busy() const override;
+  std::int32_t Reload(bool quiet) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,11 +85,18 @@ class TRaport_Form : public QMainWindow, public ReportView {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void StartupAfterFirstPaint();
+  // Shows the current report from its top and follows its file from then on.
   void ShowCurrentReport();
+  // Loads the current report again where the user is.
+  std::int32_t ShowKeepingPlace();
+  void FollowCurrentReport(std::int32_t result);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
   bool HandleKey(QKeyEvent* event);
@@ -86,6 +105,9 @@ class TRaport_Form : public QMainWindow, public ReportView {
   ViewerDialogs& dialogs_;
   ViewerFileWork files_;
   ViewerState state_;
+  TextViewPlace place_;
+  ReportFollower follower_;
+  bool quietFailure_ = false;  // a report that cannot be read goes without the box
   std::uint8_t memoCharset_;
   QFont fontDialogFont_;      // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window

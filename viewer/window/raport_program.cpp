@@ -11,7 +11,7 @@
 namespace viewer {
 
 int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
-  if (!desktop::RequireDisplay("RaportVOR", "use \"RaportVOR --print TASK\" to print a report without one.")) {
+  if (!desktop::RequireDisplay("RaportVOR", "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".")) {
     return 1;
   }
   QApplication app(argc, argv);

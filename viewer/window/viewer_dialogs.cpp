@@ -15,8 +15,8 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 }  // namespace
 
-std::optional<QString> QtViewerDialogs::AskReportFile(QWidget* parent) {
-  const auto dialog = MakeOpenReportDialog(parent);
+std::optional<QString> QtViewerDialogs::AskReportFile(QWidget* parent, const QString& startFolder) {
+  const auto dialog = MakeOpenReportDialog(parent, startFolder);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog->selectedFiles();
   if (files.isEmpty()) return std::nullopt;

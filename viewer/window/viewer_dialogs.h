@@ -15,8 +15,9 @@ class ViewerDialogs {
  public:
   virtual ~ViewerDialogs() = default;
 
-  // The chosen file's full path, or nothing when cancelled.
-  virtual std::optional<QString> AskReportFile(QWidget* parent) = 0;
+  // The chosen file's full path, or nothing when cancelled. The dialog starts
+  // in `startFolder` (its own choice when empty).
+  virtual std::optional<QString> AskReportFile(QWidget* parent, const QString& startFolder) = 0;
 
   // The chosen font, or nothing when cancelled; the dialog starts from `start`.
   virtual std::optional<QFont> AskFont(QWidget* parent, const QFont& start) = 0;
@@ -31,7 +32,7 @@ class ViewerDialogs {
 // The real dialogs, shown modally.
 class QtViewerDialogs : public ViewerDialogs {
  public:
-  std::optional<QString> AskReportFile(QWidget* parent) override;
+  std::optional<QString> AskReportFile(QWidget* parent, const QString& startFolder) override;
   std::optional<QFont> AskFont(QWidget* parent, const QFont& start) override;
   void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) override;
   void ShowWarningBox(QWidget* parent, const QString& caption, const QString& text) override;

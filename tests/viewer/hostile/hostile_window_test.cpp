@@ -23,7 +23,7 @@ namespace {
 class NoDialogs : public viewer::ViewerDialogs {
  public:
   int boxes = 0;
-  std::optional<QString> AskReportFile(QWidget*) override { return std::nullopt; }
+  std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
   std::optional<QFont> AskFont(QWidget*, const QFont&) override { return std::nullopt; }
   void ShowErrorBox(QWidget*, const QString&, const QString&) override { ++boxes; }
   void ShowWarningBox(QWidget*, const QString&, const QString&) override { ++boxes; }

@@ -21,28 +21,38 @@ struct CommandCase {
   std::vector<std::string> arguments;
   Action action;
   std::optional<std::string> task;
+  std::string problem;
 };
 
 TEST(RaportVorCommandLine, FirstArgumentDecides) {
   const std::vector<CommandCase> cases = {
-      {{}, Action::Window, std::nullopt},
-      {{"most.vor"}, Action::Window, "most.vor"},
-      {{"most.vor", "--print"}, Action::Window, "most.vor"},
-      {{"--"}, Action::Window, std::nullopt},
-      {{"--", "--help"}, Action::Window, "--help"},
-      {{"--inny"}, Action::Window, "--inny"},
-      {{"--help", "most.vor"}, Action::Help, std::nullopt},
-      {{"--version"}, Action::Version, std::nullopt},
-      {{"--print", "most.vor", "dalej"}, Action::Print, "most.vor"},
-      {{"--print", "--", "--print"}, Action::Print, "--print"},
-      {{"--print"}, Action::UsageError, std::nullopt},
-      {{"--print", "--"}, Action::UsageError, std::nullopt},
+      {{}, Action::Window, std::nullopt, ""},
+      {{"most.vor"}, Action::Window, "most.vor", ""},
+      {{"most.vor", "--print"}, Action::Window, "most.vor", ""},
+      {{"most.vor", "--bogus"}, Action::Window, "most.vor", ""},
+      {{"--"}, Action::Window, std::nullopt, ""},
+      {{"--", "--help"}, Action::Window, "--help", ""},
+      {{"--", "-"}, Action::Window, "-", ""},
+      {{"--help", "most.vor"}, Action::Help, std::nullopt, ""},
+      {{"-h"}, Action::Help, std::nullopt, ""},
+      {{"--version"}, Action::Version, std::nullopt, ""},
+      {{"--print", "most.vor", "dalej"}, Action::Print, "most.vor", ""},
+      {{"--print", "--", "--print"}, Action::Print, "--print", ""},
+      {{"--print", "--", "-x.vor"}, Action::Print, "-x.vor", ""},
+      {{"--inny"}, Action::UsageError, std::nullopt, "RaportVOR: nieznana opcja „--inny”"},
+      {{"-x", "most.vor"}, Action::UsageError, std::nullopt, "RaportVOR: nieznana opcja „-x”"},
+      {{"-"}, Action::UsageError, std::nullopt, "RaportVOR: nieznana opcja „-”"},
+      {{"--HELP"}, Action::UsageError, std::nullopt, "RaportVOR: nieznana opcja „--HELP”"},
+      {{"--print", "-x.vor"}, Action::UsageError, std::nullopt, "RaportVOR: nieznana opcja „-x.vor”"},
+      {{"--print"}, Action::UsageError, std::nullopt, "RaportVOR: po --print brak ścieżki zadania"},
+      {{"--print", "--"}, Action::UsageError, std::nullopt, "RaportVOR: po --print brak ścieżki zadania"},
   };
   for (const CommandCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.arguments));
     const RaportVorCommand command = ParseRaportVorCommandLine(c.arguments);
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.task, c.task);
+    EXPECT_EQ(command.problem, c.problem);
   }
 }
 
@@ -76,11 +86,11 @@ TEST_F(PrintReportTest, ShownReportGoesToOutputAsUtf8Lines) {
   EXPECT_EQ(err.Text(), "");
 }
 
-TEST_F(PrintReportTest, NoReportFileIsStatusOneAndSilent) {
+TEST_F(PrintReportTest, NoReportFileIsStatusOneNamingTheReport) {
   Capture out, err;
   EXPECT_EQ(PrintReport(PathOf("brak.vor"), out.get(), err.get(), FirstLoad), 1);
   EXPECT_EQ(out.Text(), "");
-  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(err.Text(), "RaportVOR: brak pliku raportu: " + PathOf("brak.rpt") + "\n");
 }
 
 TEST_F(PrintReportTest, UnreadableReportIsStatusTwoWithTheMessage) {

@@ -181,14 +181,80 @@ TEST_F(SettingsFile, SavingReplacesALongerOldFile) {
   EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
 }
 
+// A soft resource limit for one scope; limits hold for root too.
+class ScopedLimit {
+ public:
+  ScopedLimit(int resource, rlim_t soft) : resource_(resource) {
+    ::getrlimit(resource_, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = soft;
+    ::setrlimit(resource_, &limit);
+  }
+  ~ScopedLimit() { ::setrlimit(resource_, &old_); }
+  ScopedLimit(const ScopedLimit&) = delete;
+  ScopedLimit& operator=(const ScopedLimit&) = delete;
+
+ private:
+  int resource_;
+  rlimit old_{};
+};
+
+// The file limit that lets the process open exactly one more file: the save
+// can open the old file but not create its temporary one.
+rlim_t OneMoreFile() {
+  const int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  return static_cast<rlim_t>(lowestFree) + 1;
+}
+
 TEST_F(SettingsFile, ASaveThatCannotCreateItsFileLeavesTheOldOneAndSaysNothing) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  // The temporary file's name is taken by a directory.
-  std::filesystem::create_directory(ParFile() + "." + std::to_string(::getpid()) + ".tmp");
   state.ViewerSettings.FontName = "Terminal";
-  SaveViewerSettings(state);
+  {
+    ScopedLimit limit(RLIMIT_NOFILE, OneMoreFile());
+    SaveViewerSettings(state);
+  }
   EXPECT_EQ(state.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
+  EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});
+}
+
+// Links planted in the program's folder, pointing at a file the user may
+// write, must never be written through.
+class PlantedLinks : public SettingsFile {
+ protected:
+  void SetUp() override {
+    SettingsFile::SetUp();
+    std::filesystem::create_directory(dir / "elsewhere");
+    WriteBytes(Victim(), "precious\n");
+  }
+  std::string Victim() const { return dir / "elsewhere/precious"; }
+
+  void ExpectSavedAsAPlainFile() {
+    state.ViewerSettings.FontName = "Terminal";
+    SaveViewerSettings(state);
+    EXPECT_EQ(state.IoResult.Take(), IoOk);
+    EXPECT_EQ(ReadBytes(Victim()), "precious\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ParFile())));
+    EXPECT_EQ(ReadBytes(ParFile()), "Terminal\r\n238 -11 9 0\r\n640 480 0 0\r\n");
+  }
+};
+
+TEST_F(PlantedLinks, AtTheTemporaryNamesOfTheNextProcessIds) {
+  for (int pid = ::getpid(); pid < ::getpid() + 300; ++pid)
+    std::filesystem::create_symlink(Victim(), ParFile() + "." + std::to_string(pid) + ".tmp");
+  ExpectSavedAsAPlainFile();
+}
+
+TEST_F(PlantedLinks, TheSettingsFileItselfIsReplacedAndItsTargetLeftAlone) {
+  std::filesystem::create_symlink(Victim(), ParFile());
+  ExpectSavedAsAPlainFile();
+}
+
+TEST_F(PlantedLinks, ADanglingLinkAtTheSettingsFileCreatesNothingElsewhere) {
+  std::filesystem::create_symlink(dir / "elsewhere/new", ParFile());
+  ExpectSavedAsAPlainFile();
+  EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere/new"));
 }
 
 TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
@@ -201,31 +267,15 @@ TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
 }
 
-// A file size limit makes writes fail the way a full disk does, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-};
-
 TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
   state.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
   {
-    FileSizeLimit limit(64);
+    // Writes beyond the limit fail the way they do on a full disk.
+    ::signal(SIGXFSZ, SIG_IGN);
+    ScopedLimit limit(RLIMIT_FSIZE, 64);
     try {
       SaveViewerSettings(state);
     } catch (const IoError& e) {
@@ -241,7 +291,7 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
 TEST_F(SettingsFile, AnUnwritableProgramDirectoryUsesTheUserConfiguration) {
   WriteBytes(dir / "file", "");
   state.ExeDir = dir / "file/";  // no directory can be written under a regular file, not even by root
-  EXPECT_EQ(ViewerSettingsDir(state), dir / "config/RaportVOR/");
+  EXPECT_EQ(ViewerSettingsFiles(state).write, dir / "config/RaportVOR/Raport.par");
   state.ViewerSettings.WindowLeft = 33;
   SaveViewerSettings(state);
   EXPECT_EQ(ReadBytes(dir / "config/RaportVOR/Raport.par"), "Fixedsys\r\n238 -11 9 0\r\n640 480 33 0\r\n");
@@ -254,8 +304,76 @@ TEST_F(SettingsFile, WithoutXdgConfigHomeTheConfigFolderOfHome) {
   state.ExeDir = dir / "missing/";
   for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{"relative"}}) {
     ScopedEnv unset("XDG_CONFIG_HOME", xdg);
-    EXPECT_EQ(ViewerSettingsDir(state), dir / "home/.config/RaportVOR/");
+    EXPECT_EQ(ViewerSettingsFiles(state).write, dir / "home/.config/RaportVOR/Raport.par");
   }
+}
+
+struct PlaceCase {
+  const char* name;
+  bool installed;  // the program's folder is the one an install puts it in
+  bool besideProgram;
+  bool userFile;
+  const char* read;  // "beside" or "user"
+  const char* write;
+};
+
+// Which file is read and which written, for a writable program folder.
+TEST_F(SettingsFile, ThePlacesOfTheSettingsFile) {
+  const std::vector<PlaceCase> cases = {
+      {"portable copy", false, true, true, "beside", "beside"},
+      {"portable copy without a file", false, false, false, "beside", "beside"},
+      {"installed, no file yet", true, false, false, "user", "user"},
+      {"installed with a file shipped beside it", true, true, false, "beside", "user"},
+      {"installed, saved once", true, true, true, "user", "user"},
+  };
+  const std::string beside = ParFile();
+  const std::string user = dir / "config/RaportVOR/Raport.par";
+  std::filesystem::create_directories(dir / "config/RaportVOR");
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(beside);
+    std::filesystem::remove(user);
+    if (c.besideProgram) WriteBytes(beside, DefaultFile);
+    if (c.userFile) WriteBytes(user, DefaultFile);
+    const std::vector<std::string> installed = {c.installed ? dir.Dir() : "/usr/local/bin"};
+    const SettingsFilePlaces places = ViewerSettingsFiles(state, installed);
+    EXPECT_EQ(places.read, std::string(c.read) == "beside" ? beside : user);
+    EXPECT_EQ(places.write, std::string(c.write) == "beside" ? beside : user);
+  }
+}
+
+TEST_F(SettingsFile, TheInstallFolderIsRecognisedHoweverItIsSpelled) {
+  std::filesystem::create_directory_symlink(dir.Dir(), dir / "link");
+  for (const std::string& spelling : {dir.Dir(), dir.Dir().substr(0, dir.Dir().size() - 1), dir / "link",
+                                      dir / "link/./"}) {
+    SCOPED_TRACE(spelling);
+    EXPECT_EQ(ViewerSettingsFiles(state, {spelling}).write, dir / "config/RaportVOR/Raport.par");
+  }
+}
+
+TEST_F(SettingsFile, AFileBesideTheProgramThatCannotBeReadIsPassedOver) {
+  std::filesystem::create_directory(ParFile());  // not a file
+  EXPECT_EQ(ViewerSettingsFiles(state, {dir.Dir()}).read, dir / "config/RaportVOR/Raport.par");
+}
+
+TEST_F(SettingsFile, AReadOnlyProgramFolderIsReadButNeverWritten) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write into any directory";
+  TempDir user;
+  ScopedEnv userConfig("XDG_CONFIG_HOME", user / "config");
+  const std::string shipped = "Courier\r\n238 -13 10 0\r\n700 500 30 40\r\n";
+  WriteBytes(ParFile(), shipped);
+  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.ViewerSettings.FontName, "Courier");  // the file beside the program
+  state.ViewerSettings.WindowLeft = 33;
+  SaveViewerSettings(state);
+  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  EXPECT_EQ(ReadBytes(user / "config/RaportVOR/Raport.par"), "Courier\r\n238 -13 10 0\r\n700 500 33 40\r\n");
+  state.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state);
+  EXPECT_EQ(state.ViewerSettings.WindowLeft, 33);  // from now on the user's own file
+  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(ReadBytes(ParFile()), shipped);
 }
 
 TEST_F(SettingsFile, NowhereToSaveIsNotAnError) {

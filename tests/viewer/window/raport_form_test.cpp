@@ -6,15 +6,20 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,6 +44,7 @@
 
 using viewer::OuterBounds;
 using viewer::TRaport_Form;
+Q_DECLARE_METATYPE(viewer::OuterBounds)
 
 namespace viewer {
 // Bounds read in a failed comparison.
@@ -65,8 +71,10 @@ class ScriptedDialogs : public viewer::ViewerDialogs {
   std::deque<bool> fontConfirmed;
   std::vector<QFont> fontStarts;
   std::vector<Box> boxes;
+  std::vector<QString> startFolders;
 
-  std::optional<QString> AskReportFile(QWidget*) override {
+  std::optional<QString> AskReportFile(QWidget*, const QString& startFolder) override {
+    startFolders.push_back(startFolder);
     if (reportFiles.empty()) {
       QTest::qFail("open dialog not expected", __FILE__, __LINE__);
       return std::nullopt;
@@ -154,6 +162,23 @@ class WriterLock {
   QFile file_;
   bool locked_ = false;
 };
+
+// Drags `data` over the window's memo and drops it there, delivered to the
+// widget that Qt gives a drop at that point: the innermost one accepting
+// drops. True when the drop was taken.
+bool DropOnMemo(TRaport_Form& form, QMimeData& data) {
+  const QPoint at = form.Memo1->mapTo(&form, form.Memo1->rect().center());
+  QWidget* target = form.childAt(at);
+  while (target != nullptr && !target->isWindow() && !target->acceptDrops()) target = target->parentWidget();
+  if (target == nullptr || !target->acceptDrops()) return false;
+  const QPoint local = target->mapFrom(&form, at);
+  QDragEnterEvent enter(local, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(local), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
 
 }  // namespace
 
@@ -292,6 +317,52 @@ class RaportFormTest : public QObject {
     QVERIFY(dialogs_.boxes.empty());
   }
 
+  // The offscreen desktop is one screen (800 x 800 pixels with Qt 6.4).
+  void storedBoundsThatWouldHideTheWindowAreCorrected_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<OuterBounds>("shown");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.topLeft() == QPoint(0, 0) && screen.width() > 700 && screen.height() > 500);
+    const int right = screen.width() - 640;
+    const int bottom = screen.height() - 480;
+    const QByteArray font = "Fixedsys\r\n238 -11 9 0\r\n";
+    QTest::newRow("only the first line") << QByteArray("Fixedsys\r\n") << OuterBounds{0, 0, 320, 200};
+    QTest::newRow("zeros") << font + "0 0 0 0\r\n" << OuterBounds{0, 0, 320, 200};
+    QTest::newRow("negative sizes") << font + "-100 -50 10 20\r\n" << OuterBounds{10, 20, 320, 200};
+    QTest::newRow("too small") << font + "300 150 10 20\r\n" << OuterBounds{10, 20, 320, 200};
+    QTest::newRow("off the screen") << font + "640 480 3000 2000\r\n" << OuterBounds{right, bottom, 640, 480};
+    QTest::newRow("above the screen") << font + "640 480 100 -300\r\n" << OuterBounds{100, 0, 640, 480};
+    QTest::newRow("left of the screen") << font + "640 480 -600 10\r\n" << OuterBounds{0, 10, 640, 480};
+    QTest::newRow("off the screen and larger")
+        << font + "5000 4000 -9000 -9000\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("larger than the screen")
+        << font + "5000 4000 0 0\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("ordinary") << font + "700 500 30 40\r\n" << OuterBounds{30, 40, 700, 500};
+    QTest::newRow("partly off the screen") << font + "700 500 500 300\r\n" << OuterBounds{500, 300, 700, 500};
+  }
+
+  void storedBoundsThatWouldHideTheWindowAreCorrected() {
+    QFETCH(QByteArray, file);
+    QFETCH(OuterBounds, shown);
+    WriteFile(SettingsPath(), file);
+    const auto form = Start(std::nullopt);
+    QCOMPARE(viewer::OuterBoundsOf(*form), shown);
+    for (QAction* command : form->MainMenu1->actions())
+      QVERIFY2(!form->MainMenu1->actionGeometry(command).isEmpty(), "a command is folded out of the menu bar");
+
+    form->close();
+    const QByteArray saved = ReadFile(SettingsPath());
+    QCOMPARE(saved.split('\n').value(2), QByteArray::number(shown.width) + ' ' + QByteArray::number(shown.height) + ' ' +
+                                             QByteArray::number(shown.left) + ' ' + QByteArray::number(shown.top) + '\r');
+  }
+
+  void anOrdinarySettingsFileRoundTripsUnchanged() {
+    const QByteArray file = SettingsText("DejaVu Sans Mono", "238 -15 11 3", kStoredBounds);
+    WriteFile(SettingsPath(), file);
+    Start(std::nullopt)->close();
+    QCOMPARE(ReadFile(SettingsPath()), file);
+  }
+
   void startWithTaskShowsItsReport_data() {
     QTest::addColumn<QString>("workingDir");  // relative to the test's folder
     QTest::addColumn<QString>("argument");    // "@" stands for the tasks folder
@@ -382,6 +453,66 @@ class RaportFormTest : public QObject {
       QVERIFY(MemoLines(*form)[0].endsWith(": " + caption.mid(9)));
     }
     QCOMPARE(form->State().ReportName, std::string("most.dane.rpt"));
+  }
+
+  void readReportStartsInTheFolderOfTheCurrentReport() {
+    WriteReport("most.rpt", "wynik");
+    const auto withTask = Start(TaskPath("most.vor"));
+    dialogs_.reportFiles.push_back(QString());
+    withTask->CzytajNowy->trigger();
+    const auto withoutTask = Start(std::nullopt);
+    dialogs_.reportFiles.push_back(QString());
+    withoutTask->CzytajNowy->trigger();
+    QCOMPARE(dialogs_.startFolders, (std::vector<QString>{tasks_ + '/', QString()}));
+  }
+
+  void aDroppedReportFileIsShownAsIfChosen_data() {
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("report file") << "drugi.rpt" << " Raport: drugi";
+    QTest::newRow("task file") << "drugi.vor" << " Raport: drugi";
+  }
+
+  void aDroppedReportFileIsShownAsIfChosen() {
+    QFETCH(QString, dropped);
+    QFETCH(QString, caption);
+    WriteReport("most.rpt", "pierwszy wynik");
+    WriteReport("drugi.rpt", "drugi wynik");
+    WriteFile(TaskPath("drugi.vor"), "zadanie\r\n");
+    const auto form = Start(TaskPath("most.vor"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(TaskPath(dropped))});
+    QVERIFY(DropOnMemo(*form, data));
+    QCOMPARE(form->windowTitle(), caption);
+    QCOMPARE(MemoLines(*form).last(), QStringLiteral("drugi wynik"));
+    QCOMPARE(form->State().ReportName, std::string("drugi.rpt"));
+    QVERIFY(dialogs_.boxes.empty());
+  }
+
+  void anythingElseDroppedIsIgnored_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("text") << "text";
+    QTest::newRow("two files") << "two files";
+    QTest::newRow("remote address") << "remote";
+    QTest::newRow("a folder") << "folder";
+  }
+
+  void anythingElseDroppedIsIgnored() {
+    QFETCH(QString, what);
+    WriteReport("most.rpt", "pierwszy wynik");
+    WriteReport("drugi.rpt", "drugi wynik");
+    const auto form = Start(TaskPath("most.vor"));
+    const QString shown = form->Memo1->PlainText();
+    QMimeData data;
+    if (what == "text") data.setText(TaskPath("drugi.rpt"));
+    if (what == "two files")
+      data.setUrls({QUrl::fromLocalFile(TaskPath("drugi.rpt")), QUrl::fromLocalFile(TaskPath("most.rpt"))});
+    if (what == "remote") data.setUrls({QUrl(QStringLiteral("https://example.org/drugi.rpt"))});
+    if (what == "folder") data.setUrls({QUrl::fromLocalFile(tasks_)});
+    QVERIFY(!DropOnMemo(*form, data));
+    QCOMPARE(form->Memo1->PlainText(), shown);
+    QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: most.vor"));
+    QCOMPARE(form->State().ReportName, std::string("most.rpt"));
   }
 
   void readReportOfNameWithoutFileChangesNothingShown() {
@@ -547,8 +678,9 @@ class RaportFormTest : public QObject {
     QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
     QVERIFY(!bar->isVisible());
 
-    // A new report keeps the search text.
-    dialogs_.reportFiles.push_back(QString());
+    // A new report keeps the search text (and is shown from its top: the
+    // selection is gone).
+    dialogs_.reportFiles.push_back(TaskPath("zadanie.rpt"));
     form->CzytajNowy->trigger();
     QCOMPARE(bar->Needle(), QStringLiteral("ŁĄCZNY"));
     QVERIFY(!form->Memo1->HasSelection());

@@ -6,12 +6,14 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include "font_choice_dialog.h"
@@ -75,6 +77,30 @@ class ViewerDialogsTest : public QObject {
     QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
   }
 
+  void openDialogStartsInTheGivenFolderWithNamesAndDatesReadable() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString name = QStringLiteral("raport_wykonania_zadania_o_bardzo_dlugiej_nazwie_numer_1.rpt");
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const auto dialog = viewer::MakeOpenReportDialog(nullptr, dir.path());
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    QCOMPARE(dialog->viewMode(), QFileDialog::Detail);
+    dialog->show();
+    auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(files != nullptr);
+    // The folder is read in the background: wait for the file to be listed.
+    QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) == 1, 10000);
+    const QModelIndex row = files->model()->index(0, 0, files->rootIndex());
+    const QString date = row.siblingAtColumn(3).data().toString();
+    QVERIFY(!date.isEmpty());
+    const QFontMetrics metrics(files->font());
+    QTRY_VERIFY(files->header()->sectionSize(0) >= metrics.horizontalAdvance(name));
+    QVERIFY(files->header()->sectionSize(3) >= metrics.horizontalAdvance(date));
+  }
+
   void openDialogConfirmedGivesPathWithDefaultSuffix() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -86,7 +112,7 @@ class ViewerDialogsTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();  // public in QDialog
     });
     viewer::QtViewerDialogs dialogs;
-    const std::optional<QString> chosen = dialogs.AskReportFile(nullptr);
+    const std::optional<QString> chosen = dialogs.AskReportFile(nullptr, dir.path());
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, dir.filePath(QStringLiteral("most.rpt")));
   }
@@ -94,7 +120,7 @@ class ViewerDialogsTest : public QObject {
   void openDialogCancelledGivesNothing() {
     WhenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     viewer::QtViewerDialogs dialogs;
-    QVERIFY(!dialogs.AskReportFile(nullptr).has_value());
+    QVERIFY(!dialogs.AskReportFile(nullptr, QString()).has_value());
   }
 
   void fontDialogOffersSizesSixToFourteen() {

@@ -1,0 +1,16 @@
+#include "dropped_report.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace viewer {
+
+std::optional<QString> DroppedReportFile(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+  const QString path = urls.front().toLocalFile();
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  return path;
+}
+
+}  // namespace viewer

@@ -1,0 +1,61 @@
+#include "text_view_place.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "report_banner.h"
+
+namespace viewer {
+namespace {
+
+// Where the body starts: after the banner's lines (the end when there is no body).
+std::size_t BodyStart(const ReportText& text) {
+  const auto bannerLines = static_cast<std::size_t>(ReportBannerLines);
+  return text.LineCount() > bannerLines ? text.LineStart(bannerLines) : text.Bytes().size();
+}
+
+std::string_view BodyBefore(const ReportText& text, std::int64_t length) {
+  const std::string_view bytes = text.Bytes();
+  const std::size_t start = BodyStart(text);
+  return bytes.substr(start, static_cast<std::size_t>(std::max<std::int64_t>(length, 0)));
+}
+
+std::size_t FromBody(const ReportText& text, std::int64_t offset) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(BodyStart(text)) + offset));
+}
+
+}  // namespace
+
+void TextViewPlace::NotePlace() {
+  const ReportText& text = view_.Text();
+  if (text.LineCount() == 0) {
+    noted_.reset();
+    return;
+  }
+  const auto body = static_cast<std::int64_t>(BodyStart(text));
+  Noted noted{.place = view_.Place(),
+              .caret = static_cast<std::int64_t>(view_.Caret()) - body,
+              .anchor = static_cast<std::int64_t>(view_.Anchor()) - body,
+              .bodyBefore = {}};
+  noted.bodyBefore = std::string(BodyBefore(text, std::max(noted.caret, noted.anchor)));
+  noted_ = std::move(noted);
+}
+
+void TextViewPlace::RestorePlace() {
+  if (!noted_) return;
+  Noted noted = *std::exchange(noted_, std::nullopt);
+  const ReportText& text = view_.Text();
+  if (text.LineCount() == 0) return;
+  ViewPlace place = noted.place;
+  if (BodyBefore(text, std::max(noted.caret, noted.anchor)) == noted.bodyBefore) {
+    place.caret = FromBody(text, noted.caret);
+    place.anchor = FromBody(text, noted.anchor);
+  } else {
+    // What stood before the caret changed: it goes to the start of the top line.
+    place.caret = place.anchor = text.LineStart(std::min(place.topLine, text.LineCount() - 1));
+  }
+  view_.RestorePlace(place);
+}
+
+}  // namespace viewer

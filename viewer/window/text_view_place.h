@@ -1,0 +1,35 @@
+#pragma once
+// The user's place in the report view, kept across a reload of the same
+// report: the view's own place (top line, caret, selection, the end), with the
+// caret and selection kept only where the text before them is unchanged.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "report_place.h"
+#include "report_text_view.h"
+
+namespace viewer {
+
+class TextViewPlace final : public ReportPlaceKeeper {
+ public:
+  explicit TextViewPlace(ReportTextView& view) : view_(view) {}
+
+  void NotePlace() override;
+  void RestorePlace() override;
+
+ private:
+  struct Noted {
+    ViewPlace place;
+    // Caret and anchor counted from the start of the report's body (below the
+    // banner, whose time changes at every load), and the body up to the later.
+    std::int64_t caret = 0;
+    std::int64_t anchor = 0;
+    std::string bodyBefore;
+  };
+
+  ReportTextView& view_;
+  std::optional<Noted> noted_;
+};
+
+}  // namespace viewer

@@ -1,0 +1,73 @@
+#include "usable_bounds.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace viewer {
+namespace {
+
+// Enough of a title bar to take hold of with the mouse.
+constexpr std::int64_t GripWidth = 100;
+
+// A span on one axis; 64 bits, as stored bounds may be anything a file holds.
+struct Span {
+  std::int64_t start;
+  std::int64_t length;
+  std::int64_t end() const { return start + length; }
+};
+
+std::int64_t Overlap(const Span& a, const Span& b) {
+  return std::max<std::int64_t>(0, std::min(a.end(), b.end()) - std::max(a.start, b.start));
+}
+
+Span Horizontal(const QRect& r) { return {r.left(), r.width()}; }
+Span Vertical(const QRect& r) { return {r.top(), r.height()}; }
+
+// True when the title bar's whole height and a grip's width of it (all of it
+// when narrower) lie on one screen.
+bool TitleBarOnAScreen(const Span& across, const Span& down, const QList<QRect>& screens, int titleHeight) {
+  const Span titleBar{down.start, std::max(titleHeight, 1)};
+  const std::int64_t grip = std::min(GripWidth, across.length);
+  return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
+    return Overlap(titleBar, Vertical(screen)) == titleBar.length && Overlap(across, Horizontal(screen)) >= grip;
+  });
+}
+
+std::int64_t SharedArea(const Span& across, const Span& down, const QRect& screen) {
+  return Overlap(across, Horizontal(screen)) * Overlap(down, Vertical(screen));
+}
+
+const QRect& ScreenHoldingMostOf(const Span& across, const Span& down, const QList<QRect>& screens) {
+  const auto most = std::max_element(screens.begin(), screens.end(), [&](const QRect& a, const QRect& b) {
+    return SharedArea(across, down, a) < SharedArea(across, down, b);
+  });
+  if (SharedArea(across, down, *most) == 0) return screens.front();  // on none: the primary one
+  return *most;
+}
+
+// The span moved (as little as may be) into `room`, and cut to it.
+Span Into(const Span& span, const Span& room) {
+  const std::int64_t length = std::min(span.length, room.length);
+  return {std::clamp(span.start, room.start, room.end() - length), length};
+}
+
+}  // namespace
+
+OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& screens, int titleHeight) {
+  const Span across{stored.left, stored.width};
+  const Span down{stored.top, stored.height};
+  const bool largeEnough = stored.width >= SmallestUsableWidth && stored.height >= SmallestUsableHeight;
+  if (screens.isEmpty() || (largeEnough && TitleBarOnAScreen(across, down, screens, titleHeight))) return stored;
+
+  const Span wide{across.start, std::max<std::int64_t>(across.length, SmallestUsableWidth)};
+  const Span high{down.start, std::max<std::int64_t>(down.length, SmallestUsableHeight)};
+  const QRect& screen = ScreenHoldingMostOf(wide, high, screens);
+  const Span x = Into(wide, Horizontal(screen));
+  const Span y = Into(high, Vertical(screen));
+  return {.left = static_cast<int>(x.start),
+          .top = static_cast<int>(y.start),
+          .width = static_cast<int>(x.length),
+          .height = static_cast<int>(y.length)};
+}
+
+}  // namespace viewer
