@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace viewer {
@@ -70,8 +70,12 @@ bool IsInstalledCopy(const std::string& exeDir, const std::vector<std::string>& 
 
 std::vector<std::string> InstalledProgramDirs() {
   std::vector<std::string> dirs;
-  std::istringstream list(VOR_INSTALLED_PROGRAM_DIRS);
-  for (std::string dir; std::getline(list, dir, ':');) dirs.push_back(dir);
+  std::string_view list = VOR_INSTALLED_PROGRAM_DIRS;  // folders separated by ":"
+  while (!list.empty()) {
+    const std::size_t colon = list.find(':');
+    dirs.emplace_back(list.substr(0, colon));
+    list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+  }
   return dirs;
 }
 
