@@ -58,7 +58,8 @@ std::size_t NextRowStart(std::string_view line, std::size_t start, const RowMetr
   std::size_t i = start;
   while (i < line.size()) {
     const bool ascii = static_cast<unsigned char>(line[i]) < 0x80;
-    const std::size_t next = ascii ? i + 1 : NextCharacter(line, i);
+    // Even after an ASCII byte: a stray continuation byte belongs to the character before it.
+    const std::size_t next = NextCharacter(line, i);
     const std::int64_t w = ascii && line[i] != '\t' && !metrics.advance ? 1 : WidthAt(line, i, x, metrics);
     if (x + w > width) {
       if (!IsBlank(line[i])) {
@@ -67,7 +68,7 @@ std::size_t NextRowStart(std::string_view line, std::size_t start, const RowMetr
         i = next;                  // a character wider than the row takes a row of its own
       }
       // Blanks that do not fit hang past the row's end, all of them.
-      while (i < line.size() && IsBlank(line[i])) ++i;
+      while (i < line.size() && IsBlank(line[i])) i = NextCharacter(line, i);
       return i;
     }
     x += w;

@@ -103,6 +103,21 @@ TEST(RowsOfALine, AgreeWithTheReferenceOnRandomLines) {
   }
 }
 
+// A file name in the banner may be bytes that are not UTF-8: a stray continuation
+// byte goes with the character before it, a plain one or a tab, as everywhere else.
+TEST(RowsOfALine, StrayContinuationBytesStayWithTheCharacterBeforeThem) {
+  const std::string lines[] = {"\xE2\x94\x82\xE2" "b\xFF\xFF\xFF\xFF\x03\x88\xE2\x94",
+                               "\x00\x00\x03\x88\xDB\x94\x09\x94" "baa\x09" "b", "a\x09\x94\x94 b"};
+  for (const std::string& line : lines) {
+    for (const std::int64_t width : {1, 2, 3, 5}) {
+      for (const RowMetrics& metrics : {Cells(width), Wide(width)}) {
+        EXPECT_EQ(viewer::RowStartsOf(line, metrics), report_test::ReferenceRowStarts(line, metrics))
+            << "width " << width << (metrics.advance ? " wide" : " cells");
+      }
+    }
+  }
+}
+
 TEST(RowsOfALine, ACharacterWiderThanTheRowTakesARowOfItsOwn) {
   EXPECT_EQ(Rows("ąb", Wide(1)), (std::vector<std::string>{"ą", "b"}));
   EXPECT_EQ(Rows("ą  b", Wide(1)), (std::vector<std::string>{"ą  ", "b"}));  // the blanks after it hang
