@@ -39,7 +39,7 @@ class StringSink : public viewer::ShownLineSink {
   std::size_t used_ = 0;
 };
 
-// The body's shown lines, one line at a time, as the specification of the loader has it.
+// The body's shown lines, read the plain way: one line at a time, as the loader once did.
 std::string PlainBody(std::string_view body) {
   body = body.substr(0, body.find('\x1A'));
   std::string shown;
