@@ -160,16 +160,17 @@ void TRaport_Form::RunStartup() {
   SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
 }
 
-void TRaport_Form::ShowCurrentReport() {
+std::int32_t TRaport_Form::ShowReportHere() {
   std::int32_t result = -1;
   RunReportingErrors([&] { result = ShowReport(state_, *this); });
-  FollowCurrentReport(result);
+  return result;
 }
+
+void TRaport_Form::ShowCurrentReport() { FollowCurrentReport(ShowReportHere()); }
 
 std::int32_t TRaport_Form::ShowKeepingPlace() {
   place_.NotePlace();
-  std::int32_t result = -1;
-  RunReportingErrors([&] { result = ShowReport(state_, *this); });
+  const std::int32_t result = ShowReportHere();
   place_.RestorePlace();
   return result;
 }

@@ -92,6 +92,8 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
 
  private:
   void StartupAfterFirstPaint();
+  // ShowReport, its error shown in the error box; its result, or -1 after an error.
+  std::int32_t ShowReportHere();
   // Shows the current report from its top and follows its file from then on.
   void ShowCurrentReport();
   // Loads the current report again where the user is.
