@@ -24,14 +24,13 @@ long double ReduceByWholeTurns(long double magnitude) {
 
 bool DegreesSelected(const Calculator& c) { return c.window.AngleMeasureIndex() == 1; }
 
-void ReadAngle(Calculator& c, long double& value, std::int32_t& status) {
-  long double angle = 0;
-  ReadOperand(c, angle, status);
-  if (status != 0) return;
-  if (DegreesSelected(c)) angle = CheckedMultiply(angle, DegreeFactor);
-  const bool negative = angle < 0;
-  const long double reduced = ReduceByWholeTurns(std::fabs(angle));
-  value = negative ? -reduced : reduced;
+std::optional<long double> ReadAngle(Calculator& c) {
+  std::optional<long double> angle = ReadActiveOperand(c);
+  if (!angle) return std::nullopt;
+  if (DegreesSelected(c)) *angle = CheckedMultiply(*angle, DegreeFactor);
+  const bool negative = *angle < 0;
+  const long double reduced = ReduceByWholeTurns(std::fabs(*angle));
+  return negative ? -reduced : reduced;
 }
 
 }  // namespace calc

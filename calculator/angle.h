@@ -1,6 +1,6 @@
 #pragma once
 // The angle measure and the reading of an angle operand.
-#include <cstdint>
+#include <optional>
 
 #include "calculator.h"
 
@@ -10,11 +10,11 @@ namespace calc {
 // Read afresh by each operation that uses it.
 bool DegreesSelected(const Calculator& c);
 
-// Reads the active register as ReadOperand does (same status, refusal and echo
-// line) and, when status is 0, gives the angle in radians: degrees converted,
+// Reads the active register as ReadActiveOperand does (same refusal and echo
+// line) and, when accepted, gives the angle in radians: degrees converted,
 // and an angle beyond one full turn brought into [−π, π] by whole turns.
 // Throws ArithmeticFault (invalid operation) for an infinite angle or one of
 // 2^63 turns or more.
-void ReadAngle(Calculator& c, long double& value, std::int32_t& status);
+std::optional<long double> ReadAngle(Calculator& c);
 
 }  // namespace calc

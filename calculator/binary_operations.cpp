@@ -13,17 +13,6 @@
 namespace calc {
 namespace {
 
-struct Operands {
-  long double a = 0;
-  long double b = 0;
-};
-
-bool ReadBoth(Calculator& c, Operands& operands) {
-  bool ok = false;
-  ReadOperandPair(c, operands.a, operands.b, ok);
-  return ok;
-}
-
 // Minus zero is not below zero, so it counts as positive.
 bool SignsDiffer(long double a, long double b) { return (a < 0) != (b < 0); }
 
@@ -53,48 +42,48 @@ long double WithSign(long double magnitude, bool negative) {
 }  // namespace
 
 void AddOperands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  ReportResult(c, OpAdd, CheckedAdd(x.a, x.b));
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  ReportResult(c, OpAdd, CheckedAdd(x->a, x->b));
 }
 
 void SubtractOperands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  ReportResult(c, OpSub, CheckedSubtract(x.a, x.b));
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  ReportResult(c, OpSub, CheckedSubtract(x->a, x->b));
 }
 
 void MultiplyOperands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  const long double a = std::fabs(x.a);
-  const long double b = std::fabs(x.b);
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  const long double a = std::fabs(x->a);
+  const long double b = std::fabs(x->b);
   if (ProductTooLarge(a, b)) return FailActive(c, NumberTooLarge);
-  ReportResult(c, OpMul, WithSign(CheckedMultiply(a, b), SignsDiffer(x.a, x.b)));
+  ReportResult(c, OpMul, WithSign(CheckedMultiply(a, b), SignsDiffer(x->a, x->b)));
 }
 
 void DivideOperands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  if (x.b == 0) return FailActive(c, DivisionByZero);
-  const long double a = std::fabs(x.a);
-  const long double b = std::fabs(x.b);
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  if (x->b == 0) return FailActive(c, DivisionByZero);
+  const long double a = std::fabs(x->a);
+  const long double b = std::fabs(x->b);
   if (QuotientTooLarge(a, b)) return FailActive(c, NumberTooLarge);
-  ReportResult(c, OpDiv, WithSign(CheckedDivide(a, b), SignsDiffer(x.a, x.b)));
+  ReportResult(c, OpDiv, WithSign(CheckedDivide(a, b), SignsDiffer(x->a, x->b)));
 }
 
 void PowerOperands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  if (x.a < 0) return FailActive(c, NegativePowerBase);
-  ReportResult(c, OpPower, RaiseToPower(x.a, x.b));
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  if (x->a < 0) return FailActive(c, NegativePowerBase);
+  ReportResult(c, OpPower, RaiseToPower(x->a, x->b));
 }
 
 // atan2 keeps the IEEE values for zeros and infinities of either sign.
 void Atan2Operands(Calculator& c) {
-  Operands x;
-  if (!ReadBoth(c, x)) return;
-  const long double radians = CheckedAtan2(x.a, x.b);
+  const auto x = ReadOperandPair(c);
+  if (!x) return;
+  const long double radians = CheckedAtan2(x->a, x->b);
   ReportResult(c, OpAtan2, DegreesSelected(c) ? CheckedMultiply(radians, RadianFactor) : radians);
 }
 

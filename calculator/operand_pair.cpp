@@ -1,7 +1,5 @@
 #include "operand_pair.h"
 
-#include <cstdint>
-
 #include "register_machine.h"
 
 namespace calc {
@@ -23,23 +21,19 @@ class OtherRegisterActive {
   const bool activeIsX_;
 };
 
-bool ReadOtherRegister(Calculator& c, long double& value) {
+std::optional<long double> ReadOtherRegister(Calculator& c) {
   const OtherRegisterActive other(c);
-  std::int32_t status = 0;
-  ReadOperand(c, value, status);
-  return status == 0;
-}
-
-bool ReadActiveRegister(Calculator& c, long double& value) {
-  std::int32_t status = 0;
-  ReadOperand(c, value, status);
-  return status == 0;
+  return ReadActiveOperand(c);
 }
 
 }  // namespace
 
-void ReadOperandPair(Calculator& c, long double& a, long double& b, bool& ok) {
-  ok = ReadOtherRegister(c, a) && ReadActiveRegister(c, b);
+std::optional<OperandValues> ReadOperandPair(Calculator& c) {
+  const std::optional<long double> a = ReadOtherRegister(c);
+  if (!a) return std::nullopt;
+  const std::optional<long double> b = ReadActiveOperand(c);
+  if (!b) return std::nullopt;
+  return OperandValues{*a, *b};
 }
 
 }  // namespace calc

@@ -41,6 +41,14 @@ void ReadOperand(Calculator& c, long double& value, std::int32_t& status) {
   c.window.AppendJournalLine((c.ActiveIsX ? "x=" : "y=") + parsed.text);
 }
 
+std::optional<long double> ReadActiveOperand(Calculator& c) {
+  long double value = 0;
+  std::int32_t status = 0;
+  ReadOperand(c, value, status);
+  if (status != 0) return std::nullopt;
+  return value;
+}
+
 void FailActive(Calculator& c, int code) {
   SetActiveText(c, ActiveText(c) + std::string(ErrorMarker));
   ShowErrorMessage(c, code);

@@ -2,6 +2,7 @@
 // The two registers X and Y: selecting the active one, reading it as an operand,
 // writing it, and refusing it with the error marker and a message box.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ void SetActiveText(Calculator& c, const std::string& text);
 // otherwise the refusal position (FailActive(NotANumber) has run).
 // Throws ArithmeticFault for a text that overflows, before any echo line.
 void ReadOperand(Calculator& c, long double& value, std::int32_t& status);
+
+// ReadOperand as the rest of the calculator uses it: the value when accepted,
+// nothing when refused (the register marked, the message shown).
+std::optional<long double> ReadActiveOperand(Calculator& c);
 
 void FailActive(Calculator& c, int code);
 void ShowErrorMessage(Calculator& c, int code);

@@ -27,12 +27,10 @@ class ReadAngleTest : public ::testing::Test {
   long double Read(int measure, const std::string& text) {
     window.Type(Register::X, text);
     window.SelectAngleIndex(measure);
-    long double value = -12345;
-    std::int32_t status = -1;
-    ReadAngle(calc, value, status);
-    EXPECT_EQ(status, 0) << text;
+    const std::optional<long double> angle = ReadAngle(calc);
+    EXPECT_TRUE(angle.has_value()) << text;
     EXPECT_EQ(window.Journal().back(), "x=" + text) << "the echo shows the text as typed";
-    return value;
+    return angle.value_or(-12345);
   }
 };
 
@@ -92,10 +90,8 @@ TEST_F(ReadAngleTest, InfiniteAnglesAndTooManyTurnsAreInvalid) {
   for (const auto& c : cases) {
     window.Type(Register::X, c.text);
     window.SelectAngleIndex(c.measure);
-    long double value = 0;
-    std::int32_t status = -1;
     try {
-      ReadAngle(calc, value, status);
+      ReadAngle(calc);
       ADD_FAILURE() << c.text << " did not fault";
     } catch (const ArithmeticFault& fault) {
       EXPECT_EQ(fault.Kind(), FaultKind::InvalidOperation) << c.text;
@@ -104,12 +100,9 @@ TEST_F(ReadAngleTest, InfiniteAnglesAndTooManyTurnsAreInvalid) {
   }
 }
 
-TEST_F(ReadAngleTest, RefusedTextGivesItsStatus) {
+TEST_F(ReadAngleTest, RefusedTextGivesNoAngle) {
   window.Type(Register::X, "1,5,3");
-  long double value = 0;
-  std::int32_t status = 0;
-  ReadAngle(calc, value, status);
-  EXPECT_NE(status, 0);
+  EXPECT_FALSE(ReadAngle(calc).has_value());
   EXPECT_EQ(window.Text(Register::X), "1,5,3 Błąd");
   EXPECT_TRUE(window.Journal().empty());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "operand_pair.h"
 #include "operation_table.h"
 
@@ -138,11 +140,7 @@ TEST_F(OperandPair, RefusedBKeepsTheEchoOfA) {
   calc.ActiveIsX = false;
   window.Type(Register::Y, "1 000");
   window.Type(Register::X, "3");
-  long double a = 0, b = 0;
-  bool ok = true;
-  ReadOperandPair(calc, a, b, ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(a, 3.0L);
+  EXPECT_FALSE(ReadOperandPair(calc).has_value());
   EXPECT_EQ(window.Journal(), std::vector<std::string>{"x=3"});
   EXPECT_EQ(window.Text(Register::Y), "1 000 Błąd");
   EXPECT_FALSE(calc.ActiveIsX);
@@ -163,12 +161,10 @@ TEST_F(OperandPair, FaultWhileReadingARestoresTheActiveRegister) {
 TEST_F(OperandPair, ReadsAFromTheOtherRegisterFirst) {
   window.Type(Register::X, "2,5");
   window.Type(Register::Y, "-7");
-  long double a = 0, b = 0;
-  bool ok = false;
-  ReadOperandPair(calc, a, b, ok);
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(a, -7.0L);
-  EXPECT_EQ(b, 2.5L);
+  const std::optional<OperandValues> pair = ReadOperandPair(calc);
+  ASSERT_TRUE(pair.has_value());
+  EXPECT_EQ(pair->a, -7.0L);
+  EXPECT_EQ(pair->b, 2.5L);
   const std::vector<std::string> changes = {"AppendJournalLine(y=-7)", "AppendJournalLine(x=2.5)"};
   EXPECT_EQ(window.Changes(), changes) << "the flips move neither focus nor colours";
 }

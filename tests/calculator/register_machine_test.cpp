@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "arithmetic_fault.h"
 #include "fake_calc_window.h"
@@ -122,6 +123,17 @@ TEST_F(RegisterMachine, RefusedOperandIsMarkedAndReported) {
   EXPECT_EQ(window.Changes(), expected);
   EXPECT_EQ(window.Text(Register::Y), "7");
   EXPECT_TRUE(window.Journal().empty());
+}
+
+// The typed reading that the operations use: the value, or nothing once the refusal has run.
+TEST_F(RegisterMachine, ActiveOperandIsTheValueOrNothing) {
+  window.Type(Register::X, "2,5");
+  EXPECT_EQ(ReadActiveOperand(calc), std::optional<long double>(2.5L));
+  window.Type(Register::X, "2,5,");
+  EXPECT_EQ(ReadActiveOperand(calc), std::nullopt);
+  EXPECT_EQ(window.Text(Register::X), "2,5, Błąd");
+  EXPECT_EQ(window.Journal(), std::vector<std::string>{"x=2.5"});
+  EXPECT_EQ(window.Boxes().size(), 1U);
 }
 
 TEST_F(RegisterMachine, OverflowingOperandFaultsBeforeAnythingIsWritten) {
