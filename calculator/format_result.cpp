@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "number_text.h"
 
@@ -44,45 +45,42 @@ Digits FirstRoundingFixed(long double magnitude) {
   return {text.substr(0, point) + text.substr(point + 1), static_cast<int>(point)};
 }
 
-// The magnitude rounded to nearest at 18 significant digits, with its decimal exponent.
-Digits FirstRoundingSignificant(long double magnitude, int& exponent) {
+// The magnitude rounded to nearest at 18 significant digits; the point stands where
+// its decimal exponent puts it (one digit before it for an exponent of 0).
+Digits FirstRoundingSignificant(long double magnitude) {
   const std::string text = ToChars(magnitude, std::chars_format::scientific, kFirstRoundingSignificant - 1);
   const std::size_t e = text.find('e');
-  exponent = std::atoi(text.c_str() + e + 1);
-  return {text.substr(0, 1) + text.substr(2, e - 2), 1};
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  return {text.substr(0, 1) + text.substr(2, e - 2), exponent + 1};
 }
 
 // Keeps the first `keep` digits, rounding half up on the first dropped one; a carry out
-// of the leading digit adds a digit in front. Returns whether it did.
-bool RoundHalfUp(std::string& digits, std::size_t keep) {
+// of the leading digit adds a digit in front and moves the point one place on.
+Digits RoundHalfUp(Digits d, std::size_t keep) {
+  std::string& digits = d.digits;
   if (digits.size() <= keep) {
     digits.append(keep - digits.size(), '0');
-    return false;
+    return d;
   }
   const bool up = digits[keep] >= '5';
   digits.resize(keep);
-  if (!up) return false;
+  if (!up) return d;
   for (std::size_t i = keep; i-- > 0;) {
     if (digits[i] != '9') {
       ++digits[i];
-      return false;
+      return d;
     }
     digits[i] = '0';
   }
   digits.insert(digits.begin(), '1');
-  return true;
+  ++d.pointAfter;
+  return d;
 }
 
 std::string FixedForm(bool negative, long double magnitude) {
-  Digits d;
-  if (magnitude < 10.0L) {
-    d = FirstRoundingFixed(magnitude);
-  } else {
-    int exponent = 0;
-    d = FirstRoundingSignificant(magnitude, exponent);
-    d.pointAfter = exponent + 1;
-  }
-  if (RoundHalfUp(d.digits, static_cast<std::size_t>(d.pointAfter + kShownDecimals))) ++d.pointAfter;
+  Digits d = magnitude < 10.0L ? FirstRoundingFixed(magnitude) : FirstRoundingSignificant(magnitude);
+  const auto keep = static_cast<std::size_t>(d.pointAfter + kShownDecimals);
+  d = RoundHalfUp(std::move(d), keep);
   std::string integer = d.digits.substr(0, static_cast<std::size_t>(d.pointAfter));
   const std::size_t nonZero = integer.find_first_not_of('0');
   integer = nonZero == std::string::npos ? "0" : integer.substr(nonZero);
@@ -98,13 +96,10 @@ std::string ExponentText(int exponent) {
 }
 
 std::string ScientificForm(bool negative, long double magnitude) {
-  int exponent = 0;
-  Digits d = FirstRoundingSignificant(magnitude, exponent);
-  if (RoundHalfUp(d.digits, kShownSignificant)) {
-    d.digits.pop_back();
-    ++exponent;
-  }
+  Digits d = RoundHalfUp(FirstRoundingSignificant(magnitude), kShownSignificant);
+  d.digits.resize(kShownSignificant);  // a carry's extra digit is a trailing zero
   const std::string_view digits = d.digits;
+  const int exponent = d.pointAfter - 1;
   return Joined({negative ? "-" : " ", digits.substr(0, 1), ".", digits.substr(1), "E", ExponentText(exponent)});
 }
 
