@@ -1,10 +1,8 @@
 #include "kalkulator_form.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,16 +81,6 @@ QPushButton* PlaceButton(QWidget* parent, const CalculatorButton& b) {
   return button;
 }
 
-int AcceleratorKey(char letter) { return Qt::Key_A + (letter - 'A'); }
-
-// Enter on a focused push button presses it, as dialog navigation does.
-bool IsEnterOnButton(const QWidget* control, const QKeyEvent& event) {
-  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-  return enter && qobject_cast<const QPushButton*>(control) != nullptr;
-}
-
-bool TakesNoTypedText(const QWidget* control) { return qobject_cast<const QAbstractButton*>(control) != nullptr; }
-
 }  // namespace
 
 TKalkulator_Form::TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent)
@@ -144,6 +132,7 @@ void TKalkulator_Form::CreateControls() {
   connect(angleOptions_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool checked) {
     option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
   });
+  keyRouter_ = new KeyRouter(*this, *RadDeg, *angleOptions_, this);  // owned by the window
 
   CreateButtons();
 
@@ -163,11 +152,11 @@ void TKalkulator_Form::CreateButtons() {
     QPushButton* button = PlaceButton(this, b);
     SetHint(button, QString::fromUtf8(b.hint));
     connect(button, &QAbstractButton::clicked, this, [this, click = b.click] { Click(click); });
-    if (b.accelerator != 0) accelerators_.push_back({AcceleratorKey(b.accelerator), button});
+    if (b.accelerator != 0) keyRouter_->AddAccelerator(b.accelerator, button);
   }
   for (const OtherTabStop& s : OtherTabStops()) {
     if (s.accelerator == 0) continue;
-    accelerators_.push_back({AcceleratorKey(s.accelerator), findChild<QWidget*>(QLatin1String(s.name))});
+    keyRouter_->AddAccelerator(s.accelerator, findChild<QWidget*>(QLatin1String(s.name)));
   }
 }
 
@@ -185,11 +174,14 @@ void TKalkulator_Form::SetTabOrder() {
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-// Every control that can hold the focus reports its keys here first.
+// Every control that can hold the focus reports its keys to the key router
+// first; the register fields report their clicks here.
 void TKalkulator_Form::WatchKeyboardAndMouse() {
   for (QWidget* control : findChildren<QWidget*>()) {
-    if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+    if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(keyRouter_);
   }
+  X_Panel->installEventFilter(this);
+  Y_Panel->installEventFilter(this);
 }
 
 // ---- The engine's view of the window -------------------------------------------------
@@ -237,12 +229,12 @@ int TKalkulator_Form::AngleMeasureIndex() const { return angleOptions_->checkedI
 
 void TKalkulator_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
   ShowRefusalBox(this, QString::fromStdString(caption), QString::fromStdString(text));
-  ModalBoxClosed(keyboard_);
+  keyRouter_->ModalBoxClosed();
 }
 
 void TKalkulator_Form::ShowFault(const char* faultText) {
   ShowFaultBox(this, QString::fromUtf8(faultText));
-  ModalBoxClosed(keyboard_);
+  keyRouter_->ModalBoxClosed();
 }
 
 void TKalkulator_Form::Click(ClickHandler handler) {
@@ -270,116 +262,25 @@ void TKalkulator_Form::X_PanelKeyDown() { SelectX(calc_); }
 void TKalkulator_Form::Y_PanelClick() { SelectY(calc_); }
 void TKalkulator_Form::Y_PanelKeyDown() { SelectY(calc_); }
 
-// ---- Events ahead of the focused control ----------------------------------------------
-
-bool TKalkulator_Form::eventFilter(QObject* watched, QEvent* event) {
-  auto* control = qobject_cast<QWidget*>(watched);
-  if (retyping_ || control == nullptr) return false;
-  switch (event->type()) {
-    case QEvent::ShortcutOverride:
-      return OverrideShortcut(*static_cast<QKeyEvent*>(event));
-    case QEvent::KeyPress:
-      return HandleKeyPress(control, *static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-      return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
-    case QEvent::MouseButtonRelease: {
-      const auto& mouse = *static_cast<QMouseEvent*>(event);
-      // A middle click (X11's paste) is a click too.
-      const bool click = mouse.button() == Qt::LeftButton || mouse.button() == Qt::MiddleButton;
-      if (!click || !control->rect().contains(mouse.position().toPoint())) return false;
-      if (control == X_Panel) X_PanelClick();
-      if (control == Y_Panel) Y_PanelClick();
-      return false;
-    }
-    default:
-      return false;
-  }
-}
-
-// Alt with an accelerator letter is ours, not Qt's own mnemonic shortcut, so that
-// it acts at once, in either case, and in the order of the key rules.
-bool TKalkulator_Form::OverrideShortcut(QKeyEvent& event) const {
-  if (AcceleratorTarget(nullptr, event) == nullptr) return false;
-  event.accept();
-  return true;
-}
-
-// One Qt key press is the key-down and, unless that was consumed, its character.
-bool TKalkulator_Form::HandleKeyPress(QWidget* control, QKeyEvent& event) {
-  if (IsFocusNavigation(event)) return false;
-  if (IsEnterOnButton(control, event)) {
-    static_cast<QPushButton*>(control)->click();
-    return true;
-  }
-  std::uint16_t key = keyPairing_.OnPress(event);
-  FormKeyDown(keyboard_, *this, key);
-  if (key == ConsumedKey) return true;
+// A key-down that the key rules let through.
+void TKalkulator_Form::ControlKeyDown(const QWidget* control) {
   if (control == X_Panel) X_PanelKeyDown();
   if (control == Y_Panel) Y_PanelKeyDown();
-  if (event.matches(QKeySequence::Save)) {
-    SaveJournal();
-    return true;
-  }
-  // Like a radio group, the angle selector takes all four arrows.
-  if (control->parentWidget() == RadDeg && IsPlainArrow(event)) {
-    SelectOtherAngle();
-    return true;
-  }
-  return HandleCharacter(control, event);
 }
 
-bool TKalkulator_Form::HandleCharacter(QWidget* control, QKeyEvent& event) {
-  if (QWidget* target = AcceleratorTarget(control, event)) {
-    Activate(target);
-    return true;
-  }
-  if (IsAltCharacter(event)) return true;  // Alt with a key that is no accelerator types nothing
-  const QList<uint> typed = event.text().toUcs4();
-  if (typed.isEmpty()) return false;
-  const char32_t original = typed.front();
-  char32_t c = original;
-  FormKeyPress(keyboard_, c);
-  if (c == SwallowedChar) return true;
-  if (c == original) return false;
-  Retype(control, event, QString::fromUcs4(&c, 1));
-  return true;
+bool TKalkulator_Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  const auto& mouse = *static_cast<QMouseEvent*>(event);
+  // A middle click (X11's paste) is a click too.
+  const bool click = mouse.button() == Qt::LeftButton || mouse.button() == Qt::MiddleButton;
+  auto* control = qobject_cast<QWidget*>(watched);
+  if (!click || control == nullptr || !control->rect().contains(mouse.position().toPoint())) return false;
+  if (control == X_Panel) X_PanelClick();
+  if (control == Y_Panel) Y_PanelClick();
+  return false;
 }
 
-bool TKalkulator_Form::HandleKeyRelease(QKeyEvent& event) {
-  // Qt reports a held key as release-press pairs; only the last release is a key-up.
-  if (event.isAutoRepeat()) return IsKeypadOperator(VirtualKeyOf(event));
-  std::uint16_t key = keyPairing_.OnRelease(event);
-  FormKeyUp(keyboard_, key);
-  return key == ConsumedKey;
-}
-
-// The control an accelerator letter acts on: with Alt from anywhere, alone only
-// while a button or the angle selector has the focus. control is null for "anywhere".
-QWidget* TKalkulator_Form::AcceleratorTarget(const QWidget* control, const QKeyEvent& event) const {
-  const Qt::KeyboardModifiers mods = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  const bool withAlt = mods == Qt::AltModifier;
-  const bool alone = mods == Qt::NoModifier && control != nullptr && TakesNoTypedText(control);
-  if (!withAlt && !alone) return nullptr;
-  for (const Accelerator& a : accelerators_) {
-    if (a.key == event.key()) return a.target;
-  }
-  return nullptr;
-}
-
-void TKalkulator_Form::Activate(QWidget* target) {
-  if (target == RadDeg) {
-    angleOptions_->checkedButton()->setFocus(Qt::ShortcutFocusReason);
-    return;
-  }
-  static_cast<QAbstractButton*>(target)->click();
-}
-
-// With two options, every arrow reaches the other one, as a radio group's wrap does.
-void TKalkulator_Form::SelectOtherAngle() {
-  QAbstractButton* other = angleOptions_->button(1 - angleOptions_->checkedId());
-  other->setChecked(true);
-  other->setFocus(Qt::TabFocusReason);
-}
+// ---- The journal's save -----------------------------------------------------------------
 
 // The memo's usual edit menu with the journal save, made afresh at each use.
 void TKalkulator_Form::ShowJournalMenu(const QPoint& at) {
@@ -392,17 +293,7 @@ void TKalkulator_Form::ShowJournalMenu(const QPoint& at) {
 
 void TKalkulator_Form::SaveJournal() {
   journalSaver_.Save(this, *Memo->document());
-  ModalBoxClosed(keyboard_);
-}
-
-// The control gets the key with the character the rules made of it.
-void TKalkulator_Form::Retype(QWidget* control, const QKeyEvent& event, const QString& text) {
-  QKeyEvent changed(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-                    event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
-                    static_cast<quint16>(event.count()));
-  retyping_ = true;
-  QCoreApplication::sendEvent(control, &changed);
-  retyping_ = false;
+  keyRouter_->ModalBoxClosed();
 }
 
 }  // namespace calc

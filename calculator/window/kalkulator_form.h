@@ -1,24 +1,20 @@
 #pragma once
 // The calculator window: its controls (the buttons as calculator_buttons.h
-// declares them), the routing of clicks to the engine, and the keyboard rules
-// applied ahead of whichever control has the focus.
+// declares them), the routing of clicks to the engine, and what its keys do
+// for the key router that sees them ahead of whichever control has the focus.
 #include <QWidget>
 #include <string>
-#include <vector>
 
 #include "button_handlers.h"
 #include "calc_window.h"
 #include "calculator.h"
 #include "journal_dialogs.h"
 #include "journal_saver.h"
-#include "key_translation.h"
-#include "keyboard_rules.h"
+#include "key_router.h"
 
-class QAbstractButton;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,7 +23,7 @@ namespace calc {
 
 class MnemonicLabel;
 
-class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActions {
+class TKalkulator_Form : public QWidget, public CalcWindow, public KeyRoutedWindow {
   Q_OBJECT
 
  public:
@@ -44,17 +40,13 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
   bool ActiveIsX() const { return calc_.ActiveIsX; }
-  bool NumpadPending() const { return keyboard_.NumpadPending; }
+  bool NumpadPending() const { return keyRouter_->NumpadPending(); }
 
  protected:
+  // Clicks into the register fields.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Accelerator {
-    int key;  // Qt::Key_A .. Qt::Key_Z
-    QWidget* target;
-  };
-
   // What the keypad keys, Escape and Tab do.
   void MultiplyOperands() override;
   void AddOperands() override;
@@ -62,6 +54,9 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   void DivideOperands() override;
   void CloseWindow() override;
   void FocusRegisterY() override;
+  // What the key router leaves to the window.
+  void ControlKeyDown(const QWidget* control) override;
+  void SaveJournal() override;
 
   // The register fields' own events.
   void X_PanelClick();
@@ -80,17 +75,7 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   // Runs a button's handler; an arithmetic fault that ends it is shown, and the program goes on.
   void Click(ClickHandler handler);
   void ShowFault(const char* faultText);
-
-  bool OverrideShortcut(QKeyEvent& event) const;
-  bool HandleKeyPress(QWidget* control, QKeyEvent& event);
-  bool HandleCharacter(QWidget* control, QKeyEvent& event);
-  bool HandleKeyRelease(QKeyEvent& event);
-  QWidget* AcceleratorTarget(const QWidget* control, const QKeyEvent& event) const;
-  void Activate(QWidget* target);
-  void SelectOtherAngle();
   void ShowJournalMenu(const QPoint& at);
-  void SaveJournal();
-  void Retype(QWidget* control, const QKeyEvent& event, const QString& text);
 
   // Controls, owned by the window.
   QFrame* Bevel1 = nullptr;
@@ -103,13 +88,10 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyboardActio
   QLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   QButtonGroup* angleOptions_ = nullptr;
+  KeyRouter* keyRouter_ = nullptr;  // owned by the window
 
   Calculator calc_{*this};
-  KeyboardState keyboard_;
-  KeyPairing keyPairing_;
-  std::vector<Accelerator> accelerators_;
   JournalSaver journalSaver_;
-  bool retyping_ = false;  // a changed character is on its way to the control
 };
 
 }  // namespace calc
