@@ -1,9 +1,9 @@
 // VORkulator: the one calculator window and its event loop.
 #include <QApplication>
 
+#include "calc_dialogs.h"
 #include "display_check.h"
 #include "hint_timing_style.h"
-#include "journal_dialogs.h"
 #include "kalkulator_form.h"
 #include "polish_translations.h"
 #include "program_icon.h"
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   desktop::InstallPolishQtTranslations(app);
   QApplication::setWindowIcon(calc::ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("vorkulator"));  // Wayland finds the icon through it
-  calc::QtJournalDialogs dialogs;
+  calc::QtCalcDialogs dialogs;
   calc::TKalkulator_Form form(dialogs);
   form.show();
   return QApplication::exec();

@@ -20,7 +20,6 @@
 #include "button_pictures.h"
 #include "calculator_buttons.h"
 #include "hint_timing_style.h"
-#include "message_boxes.h"
 #include "program_title.h"
 #include "mnemonic_label.h"
 #include "program_icon.h"
@@ -83,9 +82,10 @@ QPushButton* PlaceButton(QWidget* parent, const CalculatorButton& b) {
 
 }  // namespace
 
-TKalkulator_Form::TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent)
+TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
       journalSaver_(dialogs) {
   setObjectName(QStringLiteral("Kalkulator_Form"));
   setWindowTitle(QStringLiteral("  VORkulator"));
@@ -228,12 +228,12 @@ void TKalkulator_Form::AppendJournalLine(const std::string& line) {
 int TKalkulator_Form::AngleMeasureIndex() const { return angleOptions_->checkedId(); }
 
 void TKalkulator_Form::ShowWarningBox(const std::string& caption, const std::string& text) {
-  ShowRefusalBox(this, QString::fromStdString(caption), QString::fromStdString(text));
+  dialogs_.ShowRefusal(this, QString::fromStdString(caption), QString::fromStdString(text));
   keyRouter_->ModalBoxClosed();
 }
 
 void TKalkulator_Form::ShowFault(const char* faultText) {
-  ShowFaultBox(this, QString::fromUtf8(faultText));
+  dialogs_.ShowFault(this, QString::fromUtf8(faultText));
   keyRouter_->ModalBoxClosed();
 }
 

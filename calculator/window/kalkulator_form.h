@@ -6,9 +6,9 @@
 #include <string>
 
 #include "button_handlers.h"
+#include "calc_dialogs.h"
 #include "calc_window.h"
 #include "calculator.h"
-#include "journal_dialogs.h"
 #include "journal_saver.h"
 #include "key_router.h"
 
@@ -27,8 +27,8 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyRoutedWind
   Q_OBJECT
 
  public:
-  // `dialogs` opens the journal's save dialog and failure box; it outlives the window.
-  explicit TKalkulator_Form(JournalDialogs& dialogs, QWidget* parent = nullptr);
+  // `dialogs` opens the window's message boxes and the journal's save dialog; it outlives the window.
+  explicit TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent = nullptr);
 
   // The engine's view of the window.
   std::string RegisterText(Register r) const override;
@@ -91,6 +91,7 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyRoutedWind
   KeyRouter* keyRouter_ = nullptr;  // owned by the window
 
   Calculator calc_{*this};
+  CalcDialogs& dialogs_;
   JournalSaver journalSaver_;
 };
 

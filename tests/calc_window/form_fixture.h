@@ -1,83 +1,16 @@
 #pragma once
-// Shared by the window tests: one shown, active calculator window per test, a
-// watcher that closes every modal box, records it, and fails the test for a
-// box the test did not expect (instead of hanging in its modal loop), and the
-// journal's save dialogs answered by the test.
-#include <QAbstractButton>
+// Shared by the window tests: one shown, active calculator window per test,
+// with its dialogs answered and its boxes recorded by a scripted stand-in.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
-#include "journal_dialogs.h"
 #include "kalkulator_form.h"
+#include "scripted_calc_dialogs.h"
 
 namespace calc::testing {
-
-struct SeenBox {
-  QMessageBox::Icon icon;
-  QString caption;
-  QString text;
-  QStringList buttons;
-  Qt::WindowModality modality;
-};
-
-class ModalBoxWatcher {
- public:
-  ModalBoxWatcher() {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { CloseActiveBox(); });
-    timer_.start();
-  }
-
-  // Runs while the box is open, before it is closed (e.g. to release a key into it).
-  std::function<void(QMessageBox&)> whileOpen;
-
-  std::vector<SeenBox> Take() { return std::exchange(seen_, {}); }
-  const std::vector<SeenBox>& Unclaimed() const { return seen_; }
-
- private:
-  void CloseActiveBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    QStringList buttons;
-    for (QAbstractButton* b : box->buttons()) buttons << b->text();
-    seen_.push_back({box->icon(), box->windowTitle(), box->text(), buttons, box->windowModality()});
-    if (whileOpen) whileOpen(*box);
-    box->done(QMessageBox::Ok);
-  }
-
-  QTimer timer_;
-  std::vector<SeenBox> seen_;
-};
-
-inline QString Describe(const std::vector<SeenBox>& boxes) {
-  QStringList parts;
-  for (const SeenBox& b : boxes) parts << b.caption + QStringLiteral(": ") + b.text;
-  return parts.join(QStringLiteral("; "));
-}
-
-// Answers the journal's save dialog with `answer` and records what was asked.
-class FakeJournalDialogs : public JournalDialogs {
- public:
-  std::optional<QString> AskSavePath(QWidget*, const QString& suggested) override {
-    suggestions.push_back(suggested);
-    return answer;
-  }
-  void ShowSaveFailure(QWidget*, const QString& caption, const QString& text) override {
-    failures.push_back({QMessageBox::Warning, caption, text, {}, Qt::ApplicationModal});
-  }
-
-  std::optional<QString> answer;  // nothing: the user cancels
-  std::vector<QString> suggestions;
-  std::vector<SeenBox> failures;
-};
 
 // Creates the window for each test function; call from init() and cleanup().
 class FormFixture {
@@ -90,7 +23,7 @@ class FormFixture {
   }
 
   bool Open() {
-    dialogs = FakeJournalDialogs{};
+    dialogs = ScriptedCalcDialogs{};
     form = std::make_unique<TKalkulator_Form>(dialogs);
     form->show();
     form->activateWindow();
@@ -119,9 +52,8 @@ class FormFixture {
     return w->objectName();
   }
 
-  FakeJournalDialogs dialogs;
+  ScriptedCalcDialogs dialogs;
   std::unique_ptr<TKalkulator_Form> form;
-  ModalBoxWatcher boxes;
 };
 
 }  // namespace calc::testing

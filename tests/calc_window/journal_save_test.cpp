@@ -68,7 +68,7 @@ class JournalSaveTest : public QObject {
     target = dir->filePath(QStringLiteral("dziennik.txt"));
   }
   void cleanup() {
-    QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
     f.Close();
     dir.reset();
   }
@@ -148,7 +148,7 @@ class JournalSaveTest : public QObject {
     const QString path = where + QStringLiteral("/dziennik.txt");
     SaveTo(path);
     QCOMPARE(f.dialogs.failures.size(), std::size_t{1});
-    const calc::testing::SeenBox& box = f.dialogs.failures[0];
+    const calc::testing::ShownBox& box = f.dialogs.failures[0];
     QCOMPARE(box.caption, QStringLiteral("Vorkulator"));
     QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));

@@ -9,7 +9,7 @@
 
 using namespace calc;
 using calc::testing::FormFixture;
-using calc::testing::SeenBox;
+using calc::testing::ShownBox;
 
 namespace {
 
@@ -34,8 +34,7 @@ class KalkulatorFormKeyboardTest : public QObject {
     f.X()->setText(QStringLiteral("2"));
   }
   void cleanup() {
-    QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
-    f.boxes.whileOpen = nullptr;
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 
@@ -152,8 +151,9 @@ class KalkulatorFormKeyboardTest : public QObject {
     QVERIFY(!f.form->NumpadPending());
   }
 
-  // The release of a keypad key that opened a box goes to the box. The flag is
-  // cleared when the box closes, so the next operator typed is not swallowed.
+  // The release of a keypad key that opened a box goes to the box, so the window
+  // never sees it. The flag is cleared when the box closes, so the next operator
+  // typed is not swallowed.
   void keypadOperationWithABoxLosesNoLaterKeystroke_data() {
     QTest::addColumn<QString>("xText");
     QTest::addColumn<int>("icon");
@@ -166,11 +166,8 @@ class KalkulatorFormKeyboardTest : public QObject {
     QFETCH(int, icon);
     f.X()->setText(xText);
     f.X()->setFocus();
-    f.boxes.whileOpen = [](QMessageBox& box) {
-      QTest::keyRelease(&box, Qt::Key_Slash, Qt::KeypadModifier);
-    };
     QTest::keyPress(f.X(), Qt::Key_Slash, kKeypad);
-    const std::vector<SeenBox> seen = f.boxes.Take();
+    const std::vector<ShownBox> seen = f.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(int(seen[0].icon), icon);
     QVERIFY(!f.form->NumpadPending());

@@ -26,7 +26,7 @@ class KalkulatorFormLayoutTest : public QObject {
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
-    QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 

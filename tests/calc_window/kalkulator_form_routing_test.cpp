@@ -12,7 +12,7 @@
 
 using namespace calc;
 using calc::testing::FormFixture;
-using calc::testing::SeenBox;
+using calc::testing::ShownBox;
 
 namespace {
 
@@ -65,8 +65,7 @@ class KalkulatorFormRoutingTest : public QObject {
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
-    QVERIFY2(f.boxes.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.boxes.Take())));
-    f.boxes.whileOpen = nullptr;
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 
@@ -308,13 +307,11 @@ class KalkulatorFormRoutingTest : public QObject {
   void refusalBoxShowsTheMessageAndMarksTheRegister() {
     f.X()->setText(QStringLiteral("1,5,3"));
     QTest::mouseClick(f.Find("Sinus_Btn"), Qt::LeftButton);
-    const std::vector<SeenBox> seen = f.boxes.Take();
+    const std::vector<ShownBox> seen = f.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
     QCOMPARE(seen[0].caption, QStringLiteral(" Błąd!"));
     QCOMPARE(seen[0].text, QStringLiteral("Dana nie jest liczbą"));
-    QCOMPARE(seen[0].buttons.size(), 1);
-    QCOMPARE(seen[0].modality, Qt::ApplicationModal);
     QCOMPARE(f.X()->text(), QStringLiteral("1,5,3 Błąd"));
     QVERIFY(f.Memo()->toPlainText().isEmpty());
   }
@@ -323,23 +320,21 @@ class KalkulatorFormRoutingTest : public QObject {
     f.Y()->setText(QStringLiteral("-8"));
     f.X()->setText(QStringLiteral("0.5"));
     QTest::mouseClick(f.Find("Power_Btn"), Qt::LeftButton);
-    const std::vector<SeenBox> seen = f.boxes.Take();
+    const std::vector<ShownBox> seen = f.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].text, QStringLiteral("Liczba podnoszona do potęgi jest ujemna"));
     QCOMPARE(f.Journal(), (QStringList{"y=-8", "x=0.5"}));
   }
 
   // An arithmetic fault ends the operation in a stop box; the program goes on.
-  void faultBoxShowsTheFaultWithAFullStop() {
+  // The box itself adds the caption and the full stop (calc_dialogs_test).
+  void faultBoxShowsTheFault() {
     f.X()->setText(QStringLiteral("1e4933"));
     QTest::mouseClick(f.Find("Sinus_Btn"), Qt::LeftButton);
-    const std::vector<SeenBox> seen = f.boxes.Take();
+    const std::vector<ShownBox> seen = f.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
-    QCOMPARE(seen[0].caption, QStringLiteral("Vorkulator"));
-    QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow."));
-    QCOMPARE(seen[0].buttons.size(), 1);
-    QCOMPARE(seen[0].modality, Qt::ApplicationModal);
+    QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow"));
     QCOMPARE(f.X()->text(), QStringLiteral("1e4933"));
     QVERIFY(f.Memo()->toPlainText().isEmpty());
 
