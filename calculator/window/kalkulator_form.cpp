@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "arithmetic_fault.h"
 #include "bitmap_button.h"
