@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "embedded_nul.h"
 #include "replace_file.h"
 
 namespace calc {
@@ -32,7 +33,7 @@ std::string Reason(int error) {
 }  // namespace
 
 std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.find('\0') != std::string::npos) return Reason(ENOENT);
+  if (path.empty() || vor::files::HasEmbeddedNul(path)) return Reason(ENOENT);
   if (path.back() == '/') return Reason(EISDIR);
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return Reason(EISDIR);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "embedded_nul.h"
+
 namespace vor::files {
 namespace {
 
@@ -75,7 +77,7 @@ std::string RandomNamePart() {
 }
 
 ReplacementTemp::ReplacementTemp(std::string target, const NamePart& namePart) : target_(std::move(target)) {
-  if (target_.find('\0') != std::string::npos) {
+  if (HasEmbeddedNul(target_)) {
     error_ = EINVAL;
     return;
   }
