@@ -1,4 +1,4 @@
-#include "file_replacement.h"
+#include "write_journal_file.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "embedded_nul.h"
-#include "replace_file.h"
+#include "write_file_atomically.h"
 
 namespace calc {
 
@@ -32,12 +32,12 @@ std::string Reason(int error) {
 
 }  // namespace
 
-std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteJournalFile(const std::string& path, std::string_view bytes) {
   if (path.empty() || vor::files::HasEmbeddedNul(path)) return Reason(ENOENT);
   if (path.back() == '/') return Reason(EISDIR);
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return Reason(EISDIR);
-  if (const int error = vor::files::ReplaceFileWith(path, bytes); error != 0) return Reason(error);
+  if (const int error = vor::files::WriteFileAtomically(path, bytes); error != 0) return Reason(error);
   return std::nullopt;
 }
 

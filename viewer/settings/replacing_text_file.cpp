@@ -1,4 +1,4 @@
-#include "replacement_file.h"
+#include "replacing_text_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,21 +8,21 @@
 
 namespace viewer {
 
-ReplacementFile::~ReplacementFile() { Discard(); }
+ReplacingTextFile::~ReplacingTextFile() { Discard(); }
 
-TextFile& ReplacementFile::File() {
+TextFile& ReplacingTextFile::File() {
   if (!file_) file_.emplace(errors_);
   return *file_;
 }
 
-void ReplacementFile::Discard() {
+void ReplacingTextFile::Discard() {
   file_.reset();  // closes without writing out what is buffered: it is not wanted
   temp_.reset();
   if (oldFileLock_ >= 0) ::close(oldFileLock_);
   oldFileLock_ = -1;
 }
 
-void ReplacementFile::Open(const std::string& path) {
+void ReplacingTextFile::Open(const std::string& path) {
   Discard();
   // A read-only or locked old file is not replaced.
   const LockedFile old = OpenLocked(path, O_WRONLY, OpenPurpose::ReplaceTheFile, errors_);
@@ -38,7 +38,7 @@ void ReplacementFile::Open(const std::string& path) {
   if (!file_->IsOpen()) Discard();
 }
 
-void ReplacementFile::Commit() {
+void ReplacingTextFile::Commit() {
   if (!file_ || !file_->IsOpen() || !temp_) {
     errors_.Record(IoFileNotOpen);
     Discard();
