@@ -1,6 +1,7 @@
 #include "journal_dialogs.h"
 
-#include <QMessageBox>
+#include "message_box.h"
+#include "run_file_dialog.h"
 
 namespace calc {
 
@@ -16,17 +17,11 @@ std::unique_ptr<QFileDialog> MakeSaveJournalDialog(QWidget* parent, const QStrin
 }
 
 std::optional<QString> QtJournalDialogs::AskSavePath(QWidget* parent, const QString& suggested) {
-  const auto dialog = MakeSaveJournalDialog(parent, suggested);
-  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList files = dialog->selectedFiles();
-  if (files.isEmpty()) return std::nullopt;
-  return files.first();
+  return desktop::RunFileDialog(*MakeSaveJournalDialog(parent, suggested));
 }
 
 void QtJournalDialogs::ShowSaveFailure(QWidget* parent, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
 }
 
 }  // namespace calc

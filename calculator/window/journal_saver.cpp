@@ -7,9 +7,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "file_replacement.h"
 #include "message_boxes.h"
 #include "program_title.h"
+#include "write_journal_file.h"
 
 namespace calc {
 
@@ -37,7 +37,7 @@ void JournalSaver::Save(QWidget* parent, const QTextDocument& journal) {
   if (!path) return;
   lastPath_ = *path;
   const std::optional<std::string> failure =
-      ReplaceFileContents(QFile::encodeName(*path).toStdString(), JournalFileBytes(journal));
+      WriteJournalFile(QFile::encodeName(*path).toStdString(), JournalFileBytes(journal));
   if (!failure) return;
   const QString text = QStringLiteral("Nie udało się zapisać dziennika w pliku\n%1\n\nPowód: %2.")
                            .arg(QDir::toNativeSeparators(*path), QString::fromStdString(*failure));

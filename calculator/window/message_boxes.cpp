@@ -1,28 +1,16 @@
 #include "message_boxes.h"
 
-#include <QMessageBox>
-
+#include "message_box.h"
 #include "program_title.h"
 
 namespace calc {
 
-namespace {
-
-void ShowModalBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-}
-
-}  // namespace
-
 void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text) {
-  ShowModalBox(parent, QMessageBox::Warning, caption, text);
+  desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
 }
 
 void ShowFaultBox(QWidget* parent, const QString& faultText) {
-  ShowModalBox(parent, QMessageBox::Critical, desktop::ProgramTitle(),
-               faultText + QLatin1Char('.'));
+  desktop::ShowMessageBox(parent, QMessageBox::Critical, desktop::ProgramTitle(), faultText + QLatin1Char('.'));
 }
 
 }  // namespace calc

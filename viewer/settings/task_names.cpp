@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "embedded_nul.h"
+
 namespace viewer {
 
 namespace {
@@ -51,7 +53,7 @@ bool TaskFileExists(const ViewerState& state, std::string_view name) {
   // On Linux "..." is a legal file name; the initial state must still mean no report.
   if (state.TaskDir.empty() && name == NoReportName) return false;
   const std::string path = state.TaskDir + std::string(name);
-  if (path.find('\0') != std::string::npos) return false;
+  if (vor::files::HasEmbeddedNul(path)) return false;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

@@ -1,7 +1,6 @@
 #include "text_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 
 #include "integer_token.h"
 #include "io_error.h"
+#include "open_locked.h"
 
 namespace viewer {
 
@@ -21,38 +21,6 @@ namespace {
 constexpr std::size_t BufferSize = TextFileBufferSize;
 constexpr char EndOfData = '\x1A';
 constexpr std::size_t MaxTokenLength = 32;
-
-bool HasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-
-// Opens path with the given flags and takes its lock without waiting. On
-// failure records the code in `errors` and returns -1. Only regular files are
-// accepted: a directory, a pipe or a device is not a text file of the viewer
-// (and a pipe could block forever); O_NONBLOCK keeps the open itself from waiting.
-int OpenLocked(const std::string& path, int flags, int lockKind, IoErrorRecord& errors) {
-  if (HasNulByte(path)) {
-    errors.Record(IoInvalidFileName);
-    return -1;
-  }
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  if (fd < 0) {
-    errors.Record(IoCodeFromErrno(errno));
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errors.Record(IoAccessDenied);
-    return -1;
-  }
-  // Filesystems without locks (ENOLCK, EOPNOTSUPP) are used unlocked; only a
-  // lock that someone else holds refuses the file.
-  if (::flock(fd, lockKind | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    ::close(fd);
-    errors.Record(IoAccessDenied);
-    return -1;
-  }
-  return fd;
-}
 
 // Appends bytes, leaving out every CR.
 void AppendWithoutCr(std::string& text, const char* bytes, std::size_t count) {
@@ -96,8 +64,9 @@ void TextFile::Release() {
 
 void TextFile::OpenForReading(const std::string& path) {
   Release();
-  fd_ = OpenLocked(path, O_RDONLY, LOCK_SH, errors_);
-  if (fd_ < 0) return;
+  const LockedFile file = OpenLocked(path, O_RDONLY, OpenPurpose::UseTheFile, errors_);
+  if (file.outcome != LockedFile::Outcome::Locked) return;
+  fd_ = file.descriptor;
   // Only what the file holds now is read: a report that the solver keeps
   // appending to would otherwise be read forever.
   struct stat st {};
@@ -111,8 +80,9 @@ void TextFile::OpenForReading(const std::string& path) {
 void TextFile::OpenForWriting(const std::string& path) {
   Release();
   // Emptied only once the lock is held, so a file in use keeps its content.
-  fd_ = OpenLocked(path, O_WRONLY | O_CREAT, LOCK_EX, errors_);
-  if (fd_ < 0) return;
+  const LockedFile file = OpenLocked(path, O_WRONLY | O_CREAT, OpenPurpose::UseTheFile, errors_);
+  if (file.outcome != LockedFile::Outcome::Locked) return;
+  fd_ = file.descriptor;
   if (::ftruncate(fd_, 0) != 0) {
     errors_.Record(IoCodeFromErrno(errno));
     Release();

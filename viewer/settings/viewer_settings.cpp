@@ -1,6 +1,6 @@
 #include "viewer_settings.h"
 
-#include "replacement_file.h"
+#include "replacing_text_file.h"
 #include "settings_location.h"
 #include "task_names.h"
 #include "text_file.h"
@@ -65,7 +65,7 @@ void SaveViewerSettings(ViewerState& state) {
   const std::string path = ViewerSettingsFiles(state).write;
   if (path.empty() || !MakeSettingsDir(path.substr(0, path.rfind('/') + 1))) return;
   IoErrorRecord& io = state.IoResult;
-  ReplacementFile out(io);
+  ReplacingTextFile out(io);
   out.Open(path);
   if (io.Take() != IoOk) return;
   const ViewerSettingsRecord& s = state.ViewerSettings;

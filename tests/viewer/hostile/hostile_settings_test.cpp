@@ -2,10 +2,14 @@
 // Whatever it holds, loading ends in values or "invalid numeric input", memory stays
 // within a small multiple of the file, and what was loaded saves and loads back
 // unchanged: the settings file is never left damaged.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +18,13 @@
 #include "memory_peak.h"
 #include "task_names.h"
 #include "temp_dir.h"
+#include "unprivileged_child.h"
 #include "viewer_settings.h"
 
 namespace viewer {
 namespace {
 
+using testing::ChildResult;
 using testing::MemoryPeak;
 using testing::ReadBytes;
 using testing::ScopedEnv;
@@ -193,20 +199,64 @@ TEST_F(HostileSettings, NoWritableSettingsDirectorySavesNothingAndSaysNothing) {
   EXPECT_EQ(state.ViewerSettings.FontName, "Fixedsys");
 }
 
-// Without root, a read-only program directory that holds a settings file: the
-// settings live in the user's configuration instead (here unusable too), and the
-// old file is never touched.
+// A read-only program directory that holds a settings file, as an install may
+// ship one: the file is read, the settings are saved to the user's
+// configuration elsewhere, and the old file is never touched. Loading and
+// saving run as a user whom the directory's permissions bind; root, who may
+// write into any directory, runs them as nobody.
 TEST_F(HostileSettings, AReadOnlyProgramDirectoryKeepsItsFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write into any directory";
+  const std::optional<testing::UnprivilegedUser> user = testing::PermissionBoundUser();
+  if (!user) GTEST_SKIP() << "running as root and no user nobody to run as";
+  namespace fs = std::filesystem;
+  constexpr fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms searchable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  // The user's own folders, outside the program directory.
+  TempDir userDir;
+  ASSERT_EQ(::chown(userDir.Dir().c_str(), user->uid, user->gid), 0);
+  ScopedEnv userHome{"HOME", userDir / "home"};
+  ScopedEnv userConfig{"XDG_CONFIG_HOME", userDir / "config"};
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
-  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_EQ(Load(state), IoOk);
-  state.ViewerSettings.FontName = "Terminal";
-  EXPECT_NO_THROW(SaveViewerSettings(state));
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_all);
+  fs::permissions(ParFile(), readable | fs::perms::owner_write);
+  fs::permissions(dir.Dir(), readable | searchable);
+
+  const ChildResult result = testing::RunInChildAs(*user, [&] {
+    if (::access(dir.Dir().c_str(), R_OK | X_OK) != 0) {
+      std::cerr << "the program directory cannot be reached as user " << user->uid << "\n";
+      return ChildResult::CouldNotArrange;
+    }
+    const std::string probe = dir / "probe";
+    if (const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600); fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      std::cerr << "user " << user->uid << " may still write into the program directory\n";
+      return ChildResult::CouldNotArrange;
+    }
+    const std::int32_t loaded = Load(state);
+    if (loaded != IoOk || state.ViewerSettings.FontName != "Courier") {
+      std::cerr << "loading gave " << loaded << " and the font " << state.ViewerSettings.FontName << "\n";
+      return ChildResult::Failed;
+    }
+    state.ViewerSettings.FontName = "Terminal";
+    try {
+      SaveViewerSettings(state);
+    } catch (const IoError& e) {
+      std::cerr << "saving raised " << e.Code() << "\n";
+      return ChildResult::Failed;
+    }
+    if (const std::int32_t saved = state.IoResult.Take(); saved != IoOk) {
+      std::cerr << "saving recorded " << saved << "\n";
+      return ChildResult::Failed;
+    }
+    return ChildResult::Passed;
+  });
+  fs::permissions(dir.Dir(), fs::perms::owner_all);
+  if (result == ChildResult::CouldNotArrange) {
+    GTEST_SKIP() << "no user could be had whom the read-only program directory binds";
+  }
+  EXPECT_EQ(result, ChildResult::Passed);
   EXPECT_EQ(ReadBytes(ParFile()), old);
+  EXPECT_EQ(ReadBytes(userDir / "config/RaportVOR/Raport.par"), "Terminal\r\n1 2 3 4\r\n5 6 7 8\r\n");
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +34,7 @@
 #include "memo_font.h"
 #include "modal_driver.h"
 #include "raport_form.h"
+#include "scripted_viewer_dialogs.h"
 #include "shell_params.h"
 #include "task_names.h"
 #include "viewer_dialogs.h"
@@ -55,55 +55,8 @@ char* toString(const OuterBounds& b) {
 
 namespace {
 
-struct Box {
-  bool error;  // the error box; otherwise the warning box
-  QString caption;
-  QString text;
-};
-
-// Answers the window's dialogs from queues filled by the test and records the
-// boxes shown. An unexpected question fails the test and is cancelled.
-class ScriptedDialogs : public viewer::ViewerDialogs {
- public:
-  // A null path or font answers "cancelled".
-  std::deque<QString> reportFiles;
-  std::deque<QFont> fonts;
-  std::deque<bool> fontConfirmed;
-  std::vector<QFont> fontStarts;
-  std::vector<Box> boxes;
-  std::vector<QString> startFolders;
-
-  std::optional<QString> AskReportFile(QWidget*, const QString& startFolder) override {
-    startFolders.push_back(startFolder);
-    if (reportFiles.empty()) {
-      QTest::qFail("open dialog not expected", __FILE__, __LINE__);
-      return std::nullopt;
-    }
-    const QString answer = reportFiles.front();
-    reportFiles.pop_front();
-    if (answer.isNull()) return std::nullopt;
-    return answer;
-  }
-  std::optional<QFont> AskFont(QWidget*, const QFont& start) override {
-    fontStarts.push_back(start);
-    if (fonts.empty()) {
-      QTest::qFail("font dialog not expected", __FILE__, __LINE__);
-      return std::nullopt;
-    }
-    const QFont answer = fonts.front();
-    const bool confirmed = fontConfirmed.front();
-    fonts.pop_front();
-    fontConfirmed.pop_front();
-    if (!confirmed) return std::nullopt;
-    return answer;
-  }
-  void ShowErrorBox(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({true, caption, text});
-  }
-  void ShowWarningBox(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({false, caption, text});
-  }
-};
+using viewer::testing::ScriptedViewerDialogs;
+using Box = ScriptedViewerDialogs::Box;
 
 QByteArray Cp1250(const char* utf8) {
   return QByteArray::fromStdString(viewer::Utf8ToWindows1250(utf8));
@@ -189,7 +142,7 @@ class RaportFormTest : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   std::string exeDir_;
   QString tasks_;
-  ScriptedDialogs dialogs_;
+  ScriptedViewerDialogs dialogs_;
   int saves_ = 0;
   int settingsLoads_ = 0;
   bool failSaves_ = false;
@@ -260,7 +213,7 @@ class RaportFormTest : public QObject {
     QVERIFY(QDir(dir_->path()).mkpath("tasks"));
     exeDir_ = QFile::encodeName(dir_->filePath("program")).toStdString() + '/';
     tasks_ = dir_->filePath("tasks");
-    dialogs_ = ScriptedDialogs{};
+    dialogs_ = ScriptedViewerDialogs{};
     saves_ = 0;
     settingsLoads_ = 0;
     failSaves_ = false;

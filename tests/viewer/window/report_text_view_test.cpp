@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "report_text_view.h"
+#include "test_fonts.h"
 #include "text_rows.h"
 
 using viewer::FindOutcome;
@@ -24,8 +26,14 @@ namespace {
 
 using Keys = QList<QKeyCombination>;  // pressed one after another
 
+// The families the test loads from font files in initTestCase: each cell of the
+// view is then as wide as the monospaced font's advance read below, and the
+// proportional font's letters differ in width, whatever fonts the machine has.
+QString monospacedFamily;
+QString proportionalFamily;
+
 QFont MonoFont(int points = 10) {
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  QFont font(monospacedFamily);
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(points);
   return font;
@@ -67,7 +75,16 @@ class ReportTextViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(1000000); }
+  void initTestCase() {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(1000000);
+    const std::optional<QString> monospaced = viewer::testing::LoadFontFile(viewer::testing::kMonospacedFontFile);
+    const std::optional<QString> proportional = viewer::testing::LoadFontFile(viewer::testing::kProportionalFontFile);
+    QVERIFY2(monospaced && proportional, "the DejaVu fonts cannot be loaded: install fonts-dejavu-core");
+    monospacedFamily = *monospaced;
+    proportionalFamily = *proportional;
+    QVERIFY(QFontInfo(MonoFont()).fixedPitch());
+    QVERIFY(!QFontInfo(QFont(proportionalFamily, 10)).fixedPitch());
+  }
 
   void keysMoveTheCaretAndShiftSelects_data() {
     QTest::addColumn<Keys>("keys");
@@ -320,7 +337,7 @@ class ReportTextViewTest : public QObject {
     const std::string line =
         "Wiele wąskich iii i szerokich WWW MMM słów, mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm\n";
     Shown shown(line + line, 30);
-    shown.view->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    shown.view->setFont(QFont(proportionalFamily, 10));
     const int right = shown.view->viewport()->width();
     int rows = 0;
     int lastTop = -1;

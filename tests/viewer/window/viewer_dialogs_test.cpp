@@ -22,6 +22,7 @@
 #include "polish_translations.h"
 #include "program_icon.h"
 #include "program_title.h"
+#include "test_fonts.h"
 #include "viewer_dialogs.h"
 
 using viewer::FontChoiceDialog;
@@ -35,8 +36,11 @@ QStringList ListTexts(const QListWidget& list) {
   return texts;
 }
 
+// The monospaced family the test loads from a font file in initTestCase.
+QString monospacedFamily;
+
 QFont MonospacedStart(int pointSize) {
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  QFont font(monospacedFamily);
   font.setStyleHint(QFont::TypeWriter);
   font.setPointSize(pointSize);
   return font;
@@ -65,6 +69,12 @@ class ViewerDialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    const std::optional<QString> family = viewer::testing::LoadFontFile(viewer::testing::kMonospacedFontFile);
+    QVERIFY2(family, "DejaVu Sans Mono cannot be loaded: install fonts-dejavu-core");
+    monospacedFamily = *family;
+  }
+
   void openDialogIsSetUpForReports() {
     const auto dialog = viewer::MakeOpenReportDialog(nullptr);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Otwórz plik raportu"));

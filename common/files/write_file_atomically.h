@@ -5,8 +5,8 @@
 
 namespace vor::files {
 
-// Writes `bytes` to `path` through a ReplacementTemp: the file holds either
+// Writes `bytes` to `path` through an AtomicReplacement: the file holds either
 // its old content or all of `bytes`. Returns 0, or the errno of the failure.
-int ReplaceFileWith(const std::string& path, std::string_view bytes);
+int WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace vor::files

@@ -1,7 +1,8 @@
 #pragma once
-// Writes a whole file in place of another without ever leaving it half
-// written or following a link planted at its name (vor_files), with the
-// reason of a failure in the user's language.
+// The journal's save to the file the user named: the whole file written in
+// place of any old one without ever leaving it half written or following a
+// link planted at its name (vor_files), with the reason of a failure in the
+// user's language.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,6 @@ namespace calc {
 // takes the old one's permissions (a new name gets those of any new file).
 // Returns the reason of a failure, in Polish; the old file, if any, is then
 // untouched and no temporary file is left.
-std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes);
+std::optional<std::string> WriteJournalFile(const std::string& path, std::string_view bytes);
 
 }  // namespace calc

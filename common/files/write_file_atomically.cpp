@@ -1,15 +1,15 @@
-#include "replace_file.h"
+#include "write_file_atomically.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "replacement_temp.h"
+#include "atomic_replacement.h"
 
 namespace vor::files {
 
-int ReplaceFileWith(const std::string& path, std::string_view bytes) {
-  ReplacementTemp temp(path);
+int WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  AtomicReplacement temp(path);
   if (temp.Error() != 0) return temp.Error();
   while (!bytes.empty()) {
     const ssize_t put = ::write(temp.Descriptor(), bytes.data(), bytes.size());

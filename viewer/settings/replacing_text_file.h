@@ -1,24 +1,25 @@
 #pragma once
-// Writes a text file in place of another without ever leaving it half written:
-// the content goes to a fresh temporary file beside it (vor_files), which is
-// renamed over the old file only when every write and the close succeeded.
+// A viewer text file (the settings file) written in place of the old one
+// without ever leaving it half written: the content goes to a fresh temporary
+// file beside it (vor_files), which is renamed over the old file only when
+// every write and the close succeeded.
 // The old file is never opened through a link, and a settings file that is a
 // link is replaced by a plain file; the link's target is left alone.
 #include <optional>
 #include <string>
 
-#include "replacement_temp.h"
+#include "atomic_replacement.h"
 #include "text_file.h"
 
 namespace viewer {
 
-class ReplacementFile {
+class ReplacingTextFile {
  public:
   // Failures go to `errors`, which must outlive the file.
-  explicit ReplacementFile(IoErrorRecord& errors) : errors_(errors) {}
-  ~ReplacementFile();  // removes the temporary file unless committed
-  ReplacementFile(const ReplacementFile&) = delete;
-  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  explicit ReplacingTextFile(IoErrorRecord& errors) : errors_(errors) {}
+  ~ReplacingTextFile();  // removes the temporary file unless committed
+  ReplacingTextFile(const ReplacingTextFile&) = delete;
+  ReplacingTextFile& operator=(const ReplacingTextFile&) = delete;
 
   // Opens for writing, as TextFile::OpenForWriting records it: fails when
   // the old file cannot be written or is locked, or the temporary file
@@ -35,7 +36,7 @@ class ReplacementFile {
 
   IoErrorRecord& errors_;
   std::optional<TextFile> file_;
-  std::optional<vor::files::ReplacementTemp> temp_;
+  std::optional<vor::files::AtomicReplacement> temp_;
   int oldFileLock_ = -1;  // the old file, held locked until it is replaced
 };
 

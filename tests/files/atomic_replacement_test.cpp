@@ -1,6 +1,6 @@
 // Replacing a file through a fresh temporary one, with links planted where a
 // careless replacement would write through them.
-#include "replacement_temp.h"
+#include "atomic_replacement.h"
 
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "replace_file.h"
 #include "temp_dir.h"
+#include "write_file_atomically.h"
 
 namespace vor::files {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(Replacement, ReplacesTheFileWholeKeepingItsMode) {
       WriteBytes(Target(), "an old and much longer content\n");
       ::chmod(Target().c_str(), *c.oldMode);
     }
-    EXPECT_EQ(ReplaceFileWith(Target(), "new\n"), 0);
+    EXPECT_EQ(WriteFileAtomically(Target(), "new\n"), 0);
     EXPECT_EQ(ReadBytes(Target()), "new\n");
     EXPECT_EQ(ModeOf(Target()), c.expected);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"journal.txt"});
@@ -92,14 +92,14 @@ TEST_F(Replacement, ReplacesTheFileWholeKeepingItsMode) {
 TEST_F(Replacement, ATargetNamedAsLongAsANameMayBe) {
   const std::string target = dir / ("folder/" + std::string(NAME_MAX, 'j'));
   WriteBytes(target, "old\n");
-  EXPECT_EQ(ReplaceFileWith(target, "new\n"), 0);
+  EXPECT_EQ(WriteFileAtomically(target, "new\n"), 0);
   EXPECT_EQ(ReadBytes(target), "new\n");
 }
 
 TEST_F(Replacement, TheTemporaryFileIsPrivateAndBesideTheTarget) {
   WriteBytes(Target(), "old\n");
   ::chmod(Target().c_str(), 0644);
-  ReplacementTemp temp(Target());
+  AtomicReplacement temp(Target());
   ASSERT_EQ(temp.Error(), 0);
   EXPECT_EQ(fs::path(temp.TempPath()).parent_path(), fs::path(Target()).parent_path());
   EXPECT_EQ(ModeOf(temp.TempPath()), 0600);
@@ -112,9 +112,9 @@ TEST_F(Replacement, TheTemporaryFileIsPrivateAndBesideTheTarget) {
 
 TEST_F(Replacement, TemporaryNamesCannotBeForeseen) {
   std::set<std::string> names;
-  std::vector<std::unique_ptr<ReplacementTemp>> open;
+  std::vector<std::unique_ptr<AtomicReplacement>> open;
   for (int i = 0; i < 20; ++i) {
-    open.push_back(std::make_unique<ReplacementTemp>(Target()));
+    open.push_back(std::make_unique<AtomicReplacement>(Target()));
     ASSERT_EQ(open.back()->Error(), 0);
     const std::string name = fs::path(open.back()->TempPath()).filename();
     EXPECT_EQ(name.find(std::to_string(::getpid())), std::string::npos) << name;
@@ -125,7 +125,7 @@ TEST_F(Replacement, TemporaryNamesCannotBeForeseen) {
 
 TEST_F(Replacement, ALinkAtTheTargetIsReplacedNotFollowed) {
   fs::create_symlink(dir / "victim", Target());
-  EXPECT_EQ(ReplaceFileWith(Target(), "new\n"), 0);
+  EXPECT_EQ(WriteFileAtomically(Target(), "new\n"), 0);
   EXPECT_TRUE(IsPlainFile(Target()));
   EXPECT_EQ(ReadBytes(Target()), "new\n");
   EXPECT_EQ(ModeOf(Target()), 0644);  // a new file's mode, not the link's
@@ -137,7 +137,7 @@ TEST_F(Replacement, ALinkAtATemporaryNameIsPassedOver) {
   fs::create_symlink(dir / "victim", dir / "folder/.vor-taken1.tmp");
   fs::create_symlink(dir / "nowhere", dir / "folder/.vor-taken2.tmp");
   std::size_t drawn = 0;
-  ReplacementTemp temp(Target(), [&] { return parts.at(drawn++); });
+  AtomicReplacement temp(Target(), [&] { return parts.at(drawn++); });
   ASSERT_EQ(temp.Error(), 0);
   EXPECT_EQ(temp.TempPath(), dir / "folder/.vor-fresh.tmp");
   ASSERT_EQ(::write(temp.Descriptor(), "new\n", 4), 4);
@@ -149,7 +149,7 @@ TEST_F(Replacement, ALinkAtATemporaryNameIsPassedOver) {
 
 TEST_F(Replacement, WhenEveryNameIsTakenNothingIsWritten) {
   fs::create_symlink(dir / "victim", dir / "folder/.vor-taken.tmp");
-  ReplacementTemp temp(Target(), [] { return std::string("taken"); });
+  AtomicReplacement temp(Target(), [] { return std::string("taken"); });
   EXPECT_EQ(temp.Error(), EEXIST);
   EXPECT_EQ(temp.Descriptor(), -1);
   EXPECT_EQ(temp.Commit(), EEXIST);
@@ -159,7 +159,7 @@ TEST_F(Replacement, WhenEveryNameIsTakenNothingIsWritten) {
 TEST_F(Replacement, ADiscardedTemporaryLeavesTheOldFile) {
   WriteBytes(Target(), "old\n");
   {
-    ReplacementTemp temp(Target());
+    AtomicReplacement temp(Target());
     ASSERT_EQ(::write(temp.Descriptor(), "new\n", 4), 4);
   }
   EXPECT_EQ(ReadBytes(Target()), "old\n");
@@ -169,7 +169,7 @@ TEST_F(Replacement, ADiscardedTemporaryLeavesTheOldFile) {
 TEST_F(Replacement, AFailedRenameRemovesTheTemporary) {
   fs::create_directory(Target());
   WriteBytes(Target() + "/inside", "kept\n");
-  EXPECT_NE(ReplaceFileWith(Target(), "new\n"), 0);
+  EXPECT_NE(WriteFileAtomically(Target(), "new\n"), 0);
   EXPECT_EQ(ReadBytes(Target() + "/inside"), "kept\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"journal.txt"});
 }
@@ -178,7 +178,7 @@ TEST_F(Replacement, AFolderThatCannotBeWrittenIsReported) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
   WriteBytes(Target(), "old\n");
   ::chmod((dir / "folder").c_str(), 0555);
-  EXPECT_EQ(ReplaceFileWith(Target(), "new\n"), EACCES);
+  EXPECT_EQ(WriteFileAtomically(Target(), "new\n"), EACCES);
   ::chmod((dir / "folder").c_str(), 0755);
   EXPECT_EQ(ReadBytes(Target()), "old\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"journal.txt"});

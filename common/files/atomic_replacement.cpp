@@ -1,4 +1,4 @@
-#include "replacement_temp.h"
+#include "atomic_replacement.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -12,6 +12,8 @@
 #include <random>
 #include <string_view>
 #include <utility>
+
+#include "embedded_nul.h"
 
 namespace vor::files {
 namespace {
@@ -74,8 +76,8 @@ std::string RandomNamePart() {
   return part;
 }
 
-ReplacementTemp::ReplacementTemp(std::string target, const NamePart& namePart) : target_(std::move(target)) {
-  if (target_.find('\0') != std::string::npos) {
+AtomicReplacement::AtomicReplacement(std::string target, const NamePart& namePart) : target_(std::move(target)) {
+  if (HasEmbeddedNul(target_)) {
     error_ = EINVAL;
     return;
   }
@@ -97,16 +99,16 @@ ReplacementTemp::ReplacementTemp(std::string target, const NamePart& namePart) :
   }
 }
 
-ReplacementTemp::~ReplacementTemp() { Discard(); }
+AtomicReplacement::~AtomicReplacement() { Discard(); }
 
-void ReplacementTemp::Discard() {
+void AtomicReplacement::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
   tempPath_.clear();
 }
 
-int ReplacementTemp::Commit() {
+int AtomicReplacement::Commit() {
   if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
   // A file system without permissions refuses them, which is no failure.
   ::fchmod(fd_, ModeForReplacing(target_));

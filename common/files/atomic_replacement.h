@@ -9,6 +9,7 @@
 //
 // A file that is a symbolic link is replaced by a plain file: the link goes,
 // what it pointed to is left alone.
+// WriteFileAtomically (write_file_atomically.h) writes bytes at hand through one.
 #include <functional>
 #include <string>
 
@@ -18,14 +19,14 @@ namespace vor::files {
 std::string RandomNamePart();
 using NamePart = std::function<std::string()>;
 
-class ReplacementTemp {
+class AtomicReplacement {
  public:
   // Creates ".vor-<name part>.tmp" in the target's folder, with a new name
   // part for every name that is already taken (by anything, a link included).
-  explicit ReplacementTemp(std::string target, const NamePart& namePart = RandomNamePart);
-  ~ReplacementTemp();  // discards unless committed
-  ReplacementTemp(const ReplacementTemp&) = delete;
-  ReplacementTemp& operator=(const ReplacementTemp&) = delete;
+  explicit AtomicReplacement(std::string target, const NamePart& namePart = RandomNamePart);
+  ~AtomicReplacement();  // discards unless committed
+  AtomicReplacement(const AtomicReplacement&) = delete;
+  AtomicReplacement& operator=(const AtomicReplacement&) = delete;
 
   // 0 when the temporary file is open for writing, otherwise the errno of its creation.
   int Error() const { return error_; }

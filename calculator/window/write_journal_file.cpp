@@ -1,11 +1,12 @@
-#include "file_replacement.h"
+#include "write_journal_file.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "replace_file.h"
+#include "embedded_nul.h"
+#include "write_file_atomically.h"
 
 namespace calc {
 
@@ -31,12 +32,12 @@ std::string Reason(int error) {
 
 }  // namespace
 
-std::optional<std::string> ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  if (path.empty() || path.find('\0') != std::string::npos) return Reason(ENOENT);
+std::optional<std::string> WriteJournalFile(const std::string& path, std::string_view bytes) {
+  if (path.empty() || vor::files::HasEmbeddedNul(path)) return Reason(ENOENT);
   if (path.back() == '/') return Reason(EISDIR);
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return Reason(EISDIR);
-  if (const int error = vor::files::ReplaceFileWith(path, bytes); error != 0) return Reason(error);
+  if (const int error = vor::files::WriteFileAtomically(path, bytes); error != 0) return Reason(error);
   return std::nullopt;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// The programs' message box: an icon, a caption, a text and one OK button,
+// application modal; it returns once the user has closed it.
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace desktop {
+
+void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text);
+
+}  // namespace desktop
