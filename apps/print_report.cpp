@@ -37,14 +37,14 @@ int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
   viewer::ViewerState state;
   viewer::SetTaskFile(state, taskPath);
   StreamView view(out, err);
-  const std::int32_t result = viewer::ShowReport(state, view, clock);
+  const viewer::ReportOutcome outcome = viewer::ShowReport(state, view, clock);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "RaportVOR: nie można zapisać raportu na standardowe wyjście (błąd systemu %d)\n", errno);
     return 2;
   }
-  if (result < 0) {
+  if (outcome.kind == viewer::ReportOutcome::Kind::NoReportFile) {
     std::fprintf(err, "RaportVOR: brak pliku raportu: %s\n", viewer::ReportFilePath(state).c_str());
     return 1;
   }
-  return result == 0 ? 0 : 2;
+  return outcome.kind == viewer::ReportOutcome::Kind::Shown ? 0 : 2;
 }

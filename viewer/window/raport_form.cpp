@@ -160,35 +160,35 @@ void TRaport_Form::RunStartup() {
   SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
 }
 
-std::int32_t TRaport_Form::ShowReportHere() {
-  std::int32_t result = -1;
-  RunReportingErrors([&] { result = ShowReport(state_, *this); });
-  return result;
+ReportOutcome TRaport_Form::ShowReportHere() {
+  ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
+  RunReportingErrors([&] { outcome = ShowReport(state_, *this); });
+  return outcome;
 }
 
 void TRaport_Form::ShowCurrentReport() { FollowCurrentReport(ShowReportHere()); }
 
-std::int32_t TRaport_Form::ShowKeepingPlace() {
+ReportOutcome TRaport_Form::ShowKeepingPlace() {
   place_.NotePlace();
-  const std::int32_t result = ShowReportHere();
+  const ReportOutcome outcome = ShowReportHere();
   place_.RestorePlace();
-  return result;
+  return outcome;
 }
 
-void TRaport_Form::FollowCurrentReport(std::int32_t result) {
+void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
   const bool noReport = state_.ReportName == NoReportName;
-  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, result);
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, outcome);
 }
 
 bool TRaport_Form::Busy() const {
   return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
-std::int32_t TRaport_Form::Reload(bool quiet) {
+ReportOutcome TRaport_Form::Reload(bool quiet) {
   quietFailure_ = quiet;
-  const std::int32_t result = ShowKeepingPlace();
+  const ReportOutcome outcome = ShowKeepingPlace();
   quietFailure_ = false;
-  return result;
+  return outcome;
 }
 
 void TRaport_Form::SaveWindowSettings() {

@@ -12,6 +12,7 @@ using report_test::FirstLoad;
 using report_test::Header;
 using report_test::RecordingMemo;
 using report_test::ReportDirectory;
+using Kind = viewer::ReportOutcome::Kind;
 
 class RecordingView : public viewer::ReportView {
  public:
@@ -31,7 +32,7 @@ using ShowReportTest = ReportDirectory;
 TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
   UseReport(Header() + "wynik\r\n");
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), 0);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::Shown});
   EXPECT_EQ(view.captions, std::vector<std::string>{" Raport: zadanie.vor"});
   EXPECT_TRUE(view.boxes.empty());
 }
@@ -39,7 +40,7 @@ TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
 TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
   viewer::SetTaskFile(state, PathOf("brak.vor"));
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), -1);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::NoReportFile});
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
   EXPECT_EQ(view.memo.clears, 0);
@@ -55,11 +56,12 @@ TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
   const std::string fullPath = (std::filesystem::current_path() / "zadanie.rpt").string();
   viewer::SetTaskFile(state, "zadanie.vor");
   RecordingView view;
-  const std::int32_t result = viewer::ShowReport(state, view, FirstLoad);
+  const viewer::ReportOutcome outcome = viewer::ShowReport(state, view, FirstLoad);
   std::filesystem::current_path(previous);
   ::close(writer);
 
-  EXPECT_EQ(result, 103);
+  EXPECT_EQ(outcome.kind, Kind::IoFailure);
+  EXPECT_EQ(outcome.ioCode, 103);
   EXPECT_TRUE(view.captions.empty());
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].first, " Błąd!");
