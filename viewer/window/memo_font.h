@@ -31,9 +31,9 @@ std::uint32_t ColorValueFromColour(const QColor& colour);
 std::int32_t FontHeightOf(const QFont& font, int dotsPerInch);
 std::int32_t FontSizeOf(const QFont& font, int dotsPerInch);
 
-// Copies a memo font into the record in the order charset, colour, height,
-// size, style, name.
-void StoreFontInSettings(ViewerSettingsRecord& settings, const QFont& font, std::uint8_t charset,
-                         const QColor& colour, int dotsPerInch);
+// `settings` with a memo font copied into it, in the order charset, colour,
+// height, size, style, name; the window fields stay as they are.
+ViewerSettingsRecord WithFontStored(ViewerSettingsRecord settings, const QFont& font, std::uint8_t charset,
+                                    const QColor& colour, int dotsPerInch);
 
 }  // namespace viewer

@@ -41,11 +41,8 @@ QString ErrorBoxText(const char* message) {
 // File names go to the file operations as the system spells them.
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// A task name loses its extension: the part from its last full stop.
-void StripExtension(std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos) name.erase(dot);
-}
+// A task name without its extension: the part from its last full stop.
+std::string WithoutExtension(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
 // The screens' areas for windows, the primary screen first.
 QList<QRect> ScreenAreas() {
@@ -241,13 +238,13 @@ void TRaport_Form::CzytajNowyClick() {
     return;
   }
   // Cancelled: the current report again, where the user is in it.
-  StripExtension(state_.TaskName);
+  state_.TaskName = WithoutExtension(state_.TaskName);
   FollowCurrentReport(ShowKeepingPlace());
 }
 
 void TRaport_Form::OpenReportFile(const QString& path) {
   SetTaskFile(state_, PathBytes(path));
-  StripExtension(state_.TaskName);
+  state_.TaskName = WithoutExtension(state_.TaskName);
   ShowCurrentReport();
 }
 
@@ -273,8 +270,8 @@ void TRaport_Form::Czcionka1Click() {
   Memo1->setFont(*chosen);
   desktop::SetTextColour(*Memo1, Qt::black);
   memoCharset_ = kEastEuropeanCharset;
-  StoreFontInSettings(state_.ViewerSettings, Memo1->font(), memoCharset_, Memo1->palette().color(QPalette::Text),
-                      Memo1->logicalDpiY());
+  state_.ViewerSettings = WithFontStored(state_.ViewerSettings, Memo1->font(), memoCharset_,
+                                         Memo1->palette().color(QPalette::Text), Memo1->logicalDpiY());
   RunReportingErrors([this] { files_.saveViewerSettings(state_); });
 }
 

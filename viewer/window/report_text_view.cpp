@@ -91,7 +91,7 @@ void ReportTextView::ClearText() {
   rows_.Reset(MeasureRows());
   rowStarts_.clear();
   caret_ = anchor_ = 0;
-  goalX_ = -1;
+  goalX_.reset();
   highlight_.clear();
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
@@ -290,7 +290,7 @@ ViewPlace ReportTextView::Place() const {
 void ReportTextView::RestorePlace(const ViewPlace& place) {
   anchor_ = Held(place.anchor);
   caret_ = Held(place.caret);
-  goalX_ = -1;
+  goalX_.reset();
   if (rows_.RowCount() == 0) return;
   if (place.atEnd) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
@@ -316,7 +316,7 @@ QString ReportTextView::SelectedText() const {
 void ReportTextView::SetSelection(std::size_t anchor, std::size_t caret) {
   anchor_ = Held(anchor);
   caret_ = Held(caret);
-  goalX_ = -1;
+  goalX_.reset();
   EnsureCaretVisible();
   SelectionChanged();
 }
@@ -462,10 +462,11 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   const RowSpan first = RowAt(top);
   const RowSpan last = RowAt(top + shown - 1);
   const std::vector<Match> matches = MatchesBetween(first.start, last.end);
-  constexpr std::uint64_t kNoRow = UINT64_MAX;
-  const std::uint64_t caretRow = hasFocus() ? RowOf(caret_).row : kNoRow;
+  const bool caretShown = hasFocus();
+  const std::uint64_t caretRow = caretShown ? RowOf(caret_).row : 0;
   for (std::uint64_t row = top; row < top + shown; ++row) {
-    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches, caretRow == row);
+    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches,
+             caretShown && caretRow == row);
   }
 }
 
@@ -564,10 +565,10 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
   const RowSpan here = RowOf(caret_);
   // Up and down keep the x they started from, while they repeat.
   const auto rowAway = [&](std::int64_t delta) {
-    if (goalX_ < 0) goalX_ = XOf(here, caret_);
+    if (!goalX_) goalX_ = XOf(here, caret_);
     const std::int64_t row = std::clamp<std::int64_t>(static_cast<std::int64_t>(here.row) + delta, 0,
                                                       static_cast<std::int64_t>(rows_.RowCount()) - 1);
-    return OffsetAtRowAndX(static_cast<std::uint64_t>(row), goalX_);
+    return OffsetAtRowAndX(static_cast<std::uint64_t>(row), *goalX_);
   };
   // Without Shift a selection collapses to its edge, as in any text field.
   const bool collapse = HasSelection() && !extend;
@@ -610,7 +611,7 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
     default:
       return false;
   }
-  const double goal = vertical ? goalX_ : -1;
+  const std::optional<double> goal = vertical ? goalX_ : std::nullopt;
   MoveCaret(target, extend);
   goalX_ = goal;
   if (extend) SelectionChanged();
@@ -628,7 +629,7 @@ void ReportTextView::keyPressEvent(QKeyEvent* event) {
 
 void ReportTextView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  goalX_ = -1;
+  goalX_.reset();
   const std::size_t offset = OffsetAt(event->position().toPoint());
   const bool tripleClick = sinceDoubleClick_.isValid() &&
                            sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -171,7 +172,7 @@ class ReportTextView : public QAbstractScrollArea {
   mutable std::unordered_map<std::size_t, std::vector<std::size_t>> rowStarts_;  // of long lines on screen
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
-  double goalX_ = -1;      // the x that up and down keep, while they repeat
+  std::optional<double> goalX_;  // the x that up and down keep, while they repeat
   std::string highlight_;  // UTF-8; the other matches of the last find are highlighted
   bool highlightMatchCase_ = false;
   bool dragging_ = false;
