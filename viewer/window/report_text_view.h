@@ -126,7 +126,8 @@ class ReportTextView : public QAbstractScrollArea {
   void AppendText(std::string_view lines);
   // Lays out the lines added to the text since the last time.
   void TextAppended();
-  RowMetrics MeasureRows() const;
+  // How rows are laid out at the viewport's width in the current font.
+  RowMetrics RowMetricsForViewport() const;
   // Lays the rows out again for the viewport's width (and, after a font change, for the
   // font), keeping the line at the top.
   void Relayout(bool fontChanged);
@@ -135,7 +136,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::uint64_t TopRow() const;
   void SetTopRow(std::uint64_t row);
   // The row that holds byte `offsetInLine` of `line` to the top, as far as the range lets it.
-  void ScrollToTop(std::size_t line, std::size_t offsetInLine);
+  void ScrollRowHoldingToTop(std::size_t line, std::size_t offsetInLine);
   const std::vector<std::size_t>& RowStartsOfLine(std::size_t line) const;
   RowSpan RowAt(std::uint64_t row) const;
   RowSpan RowOf(std::size_t offset) const;
@@ -143,7 +144,9 @@ class ReportTextView : public QAbstractScrollArea {
   std::size_t LineEnd(std::size_t line) const;  // the offset of its '\n'
   double XOf(const RowSpan& span, std::size_t offset) const;
   std::size_t TextEnd() const;
-  std::size_t Held(std::size_t offset) const;
+  // `offset` held within the text (up to the last line's end) and moved back to the
+  // start of the character it falls in.
+  std::size_t ClampedToCharacter(std::size_t offset) const;
   void MoveCaret(std::size_t offset, bool extend);
   void EnsureCaretVisible();
   void SelectionChanged();
