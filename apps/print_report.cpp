@@ -7,14 +7,14 @@
 
 namespace {
 
-// The memo is the output stream: lines go out as they come, so even a huge report
-// needs little memory. A load clears the memo before its first line, when nothing
+// The report's output is the stream: lines go out as they come, so even a huge report
+// needs little memory. A load clears the output before its first line, when nothing
 // has been written yet.
-class StreamView final : public viewer::ReportView, public viewer::ReportMemo {
+class StreamView final : public viewer::ReportView, public viewer::ReportOutput {
  public:
   StreamView(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
 
-  viewer::ReportMemo& Memo() override { return *this; }
+  viewer::ReportOutput& Output() override { return *this; }
   void Clear() override {}
   void AppendLines(std::string_view lines) override {
     std::fwrite(lines.data(), 1, lines.size(), out_);

@@ -23,7 +23,7 @@ std::string UnreadableReportMessage(const std::string& reportPath) {
 }
 
 ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock) {
-  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Memo(), clock));
+  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Output(), clock));
   if (outcome.kind == ReportOutcome::Kind::Shown) {
     view.SetCaption(" Raport: " + state.TaskName);
   } else if (outcome.kind == ReportOutcome::Kind::IoFailure) {

@@ -72,7 +72,7 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   void OpenReportFile(const QString& path);
 
   // What the report loader needs of the window.
-  ReportMemo& Memo() override { return Memo1->Memo(); }
+  ReportOutput& Output() override { return Memo1->Output(); }
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 

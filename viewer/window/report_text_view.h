@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "report_memo.h"
+#include "report_output.h"
 #include "report_text.h"
 #include "text_rows.h"
 
@@ -46,7 +46,7 @@ class ReportTextView : public QAbstractScrollArea {
   explicit ReportTextView(QWidget* parent = nullptr);
 
   // The loader writes the report through this; the view follows every change.
-  ReportMemo& Memo() { return memo_; }
+  ReportOutput& Output() { return output_; }
   const ReportText& Text() const { return text_; }
   // The whole text as a plain-text field gives it: without the last line end.
   QString PlainText() const;
@@ -102,9 +102,9 @@ class ReportTextView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  class ViewMemo final : public ReportMemo {
+  class ViewOutput final : public ReportOutput {
    public:
-    explicit ViewMemo(ReportTextView& view) : view_(view) {}
+    explicit ViewOutput(ReportTextView& view) : view_(view) {}
     void Clear() override { view_.ClearText(); }
     void AppendLines(std::string_view lines) override { view_.AppendText(lines); }
     ReportText* Text() override { return &view_.text_; }
@@ -166,7 +166,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::vector<Match> MatchesBetween(std::size_t begin, std::size_t end) const;
 
   ReportText text_;
-  ViewMemo memo_{*this};
+  ViewOutput output_{*this};
   RowIndex rows_;
   bool fixedPitch_ = true;
   double unit_ = 1;  // pixels per layout unit: a cell, or a sixteenth of a pixel

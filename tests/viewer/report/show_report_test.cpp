@@ -10,17 +10,17 @@ namespace {
 
 using report_test::FirstLoad;
 using report_test::Header;
-using report_test::RecordingMemo;
+using report_test::RecordingOutput;
 using report_test::ReportDirectory;
 using Kind = viewer::ReportOutcome::Kind;
 
 class RecordingView : public viewer::ReportView {
  public:
-  RecordingMemo memo;
+  RecordingOutput output;
   std::vector<std::string> captions;
   std::vector<std::pair<std::string, std::string>> boxes;  // caption, text
 
-  viewer::ReportMemo& Memo() override { return memo; }
+  viewer::ReportOutput& Output() override { return output; }
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
   void ShowWarningBox(const std::string& caption, const std::string& text) override {
     boxes.emplace_back(caption, text);
@@ -43,7 +43,7 @@ TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
   EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::NoReportFile});
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
-  EXPECT_EQ(view.memo.clears, 0);
+  EXPECT_EQ(view.output.clears, 0);
 }
 
 TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {

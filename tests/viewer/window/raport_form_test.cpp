@@ -446,7 +446,7 @@ class RaportFormTest : public QObject {
     const QStringList expectedCaptions{" Raport: most.dane", " Raport: most", " Raport: most"};
     for (const QString& caption : expectedCaptions) {
       dialogs_.reportFiles.push_back(QString());
-      form->Memo1->Memo().Clear();
+      form->Memo1->Output().Clear();
       form->CzytajNowy->trigger();
       QCOMPARE(form->windowTitle(), caption);
       QCOMPARE(MemoLines(*form).last(), QStringLiteral("wynik"));  // the same report again
