@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "dropped_report.h"
-#include "memo_font.h"
 #include "program_icon.h"
 #include "report_finder.h"
+#include "report_font.h"
 #include "program_title.h"
 #include "shell_params.h"
 #include "show_report.h"
@@ -88,7 +88,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       place_(*Memo1),
       follower_(*this),
       memoCharset_(kEastEuropeanCharset),
-      fontDialogFont_(DesignMemoFont()) {
+      fontDialogFont_(DesignReportFont()) {
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
@@ -97,7 +97,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(DesignMemoFont());
+  Memo1->setFont(DesignReportFont());
   setCentralWidget(Memo1);
   // A file dropped anywhere on the window (the read-only memo takes no drops).
   setAcceptDrops(true);

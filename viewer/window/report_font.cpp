@@ -1,4 +1,4 @@
-#include "memo_font.h"
+#include "report_font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ int Magnitude(std::int32_t value) {
 
 }  // namespace
 
-QFont DesignMemoFont() {
+QFont DesignReportFont() {
   QFont font(QStringLiteral("Fixedsys"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(11);
