@@ -7,14 +7,14 @@
 
 namespace {
 
-// The memo is the output stream: lines go out as they come, so even a huge report
-// needs little memory. A load clears the memo before its first line, when nothing
+// The report's output is the stream: lines go out as they come, so even a huge report
+// needs little memory. A load clears the output before its first line, when nothing
 // has been written yet.
-class StreamView final : public viewer::ReportView, public viewer::ReportMemo {
+class StreamView final : public viewer::ReportView, public viewer::ReportOutput {
  public:
   StreamView(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
 
-  viewer::ReportMemo& Memo() override { return *this; }
+  viewer::ReportOutput& Output() override { return *this; }
   void Clear() override {}
   void AppendLines(std::string_view lines) override {
     std::fwrite(lines.data(), 1, lines.size(), out_);
@@ -37,14 +37,14 @@ int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
   viewer::ViewerState state;
   viewer::SetTaskFile(state, taskPath);
   StreamView view(out, err);
-  const std::int32_t result = viewer::ShowReport(state, view, clock);
+  const viewer::ReportOutcome outcome = viewer::ShowReport(state, view, clock);
   if (std::fflush(out) != 0 || std::ferror(out)) {
     std::fprintf(err, "RaportVOR: nie można zapisać raportu na standardowe wyjście (błąd systemu %d)\n", errno);
     return 2;
   }
-  if (result < 0) {
+  if (outcome.kind == viewer::ReportOutcome::Kind::NoReportFile) {
     std::fprintf(err, "RaportVOR: brak pliku raportu: %s\n", viewer::ReportFilePath(state).c_str());
     return 1;
   }
-  return result == 0 ? 0 : 2;
+  return outcome.kind == viewer::ReportOutcome::Kind::Shown ? 0 : 2;
 }

@@ -49,7 +49,7 @@ std::vector<std::string> ModelBody(const std::string& content) {
   return body;
 }
 
-class LinesMemo : public report_test::LineRecordingMemo {
+class LinesOutput : public report_test::LineRecordingOutput {
  protected:
   void CheckBatch(std::string_view text) override {
     Require(text.ends_with('\n'), "a batch must end with a whole line");
@@ -67,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
   viewer::testing::WriteBytes(scratch.Dir() + "zadanie.rpt", content);
 
-  LinesMemo memo;
-  const std::int32_t result = viewer::LoadReport(state, memo, report_test::FirstLoad);
+  LinesOutput output;
+  const std::int32_t result = viewer::LoadReport(state, output, report_test::FirstLoad);
   Require(result == 0, "a readable report gave the result", std::to_string(result));
-  Require(memo.clears == 1 && memo.lines.size() >= 3, "the banner is missing");
-  Require(memo.lines[2] == std::string(70, '='), "the banner's rule", memo.lines[2]);
-  const std::vector<std::string> body = memo.Body();
+  Require(output.clears == 1 && output.lines.size() >= 3, "the banner is missing");
+  Require(output.lines[2] == std::string(70, '='), "the banner's rule", output.lines[2]);
+  const std::vector<std::string> body = output.Body();
   const std::vector<std::string> expected = ModelBody(content);
   if (body != expected) {
     std::string detail = std::to_string(body.size()) + " lines instead of " + std::to_string(expected.size());

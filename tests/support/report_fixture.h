@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the loader, show and print tests: a scratch task directory with a fresh
-// viewer state, report files written byte for byte, and a memo that records what it
+// viewer state, report files written byte for byte, and an output that records what it
 // is given (report_sample.h).
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace report_test {
 
-class RecordingMemo : public LineRecordingMemo {
+class RecordingOutput : public LineRecordingOutput {
  protected:
   void CheckBatch(std::string_view text) override {
     EXPECT_TRUE(text.ends_with('\n')) << "a batch must end with a whole line";

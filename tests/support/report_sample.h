@@ -1,6 +1,6 @@
 #pragma once
 // What report tests and the loader's fuzz target share: the solver's header that
-// every report starts with, fixed loading times, and a memo that records the lines
+// every report starts with, fixed loading times, and an output that records the lines
 // it is given. No test framework: a fuzz target uses it too.
 #include <QDate>
 #include <QDateTime>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report_memo.h"
+#include "report_output.h"
 
 namespace report_test {
 
@@ -29,7 +29,7 @@ inline std::string Header() {
 // Keeps every line, in order; a Clear empties it and is counted. Each batch is
 // first handed to CheckBatch, where the test or the fuzz target checks that it
 // ends with a whole line in its own way.
-class LineRecordingMemo : public viewer::ReportMemo {
+class LineRecordingOutput : public viewer::ReportOutput {
  public:
   int clears = 0;
   std::vector<std::string> lines;

@@ -49,9 +49,9 @@ ReportFollower::FileStamp ReportFollower::StampOf(const std::string& path) {
           .modifiedNs = st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
 }
 
-void ReportFollower::Follow(const std::string& path, std::int32_t result) {
+void ReportFollower::Follow(const std::string& path, const ReportOutcome& outcome) {
   pending_ = false;
-  NoteResult(result);
+  NoteOutcome(outcome);
   if (path != path_) {
     if (!watchedFile_.isEmpty()) watcher_.removePath(watchedFile_);
     if (!watchedFolder_.isEmpty()) watcher_.removePath(watchedFolder_);
@@ -92,10 +92,19 @@ std::chrono::milliseconds ReportFollower::DueIn(Time now) const {
 }
 
 // A report that cannot be read is reported once, until it is read again; a
-// missing one changes nothing.
-void ReportFollower::NoteResult(std::int32_t result) {
-  if (result < 0) return;
-  failureShown_ = result > 0;
+// missing one, or a load stopped by an error, changes nothing.
+void ReportFollower::NoteOutcome(const ReportOutcome& outcome) {
+  switch (outcome.kind) {
+    case ReportOutcome::Kind::Shown:
+      failureShown_ = false;
+      return;
+    case ReportOutcome::Kind::IoFailure:
+      failureShown_ = true;
+      return;
+    case ReportOutcome::Kind::NoReportFile:
+    case ReportOutcome::Kind::ErrorAlreadyShown:
+      return;
+  }
 }
 
 void ReportFollower::Schedule(std::chrono::milliseconds delay) { timer_->Start(delay); }
@@ -115,7 +124,7 @@ void ReportFollower::Step() {
   lastReload_ = now;
   ++reloads_;
   stamp_ = StampOf(path_);
-  NoteResult(report_.Reload(failureShown_));
+  NoteOutcome(report_.Reload(failureShown_));
   WatchFile();
 }
 

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "report_outcome.h"
+
 namespace viewer {
 
 // What following needs of the window.
@@ -23,8 +25,8 @@ class FollowedReport {
   // A menu or a dialog is open: a reload waits until it closes.
   virtual bool Busy() const = 0;
   // Loads the report again, keeping the user's place; a report that cannot be
-  // read is not reported when `quiet`. Returns the load's result (show_report.h).
-  virtual std::int32_t Reload(bool quiet) = 0;
+  // read is not reported when `quiet`. Returns the load's outcome.
+  virtual ReportOutcome Reload(bool quiet) = 0;
 };
 
 // The single-shot timer that runs ReportFollower::Step; tests put their own in.
@@ -53,8 +55,8 @@ class ReportFollower {
   void UseTiming(std::unique_ptr<FollowTimer> timer, Clock clock);
 
   // Follows the report file at `path` (empty: none) from now on; the report
-  // was just loaded with `result`, so no change seen before is pending.
-  void Follow(const std::string& path, std::int32_t result);
+  // was just loaded with `outcome`, so no change seen before is pending.
+  void Follow(const std::string& path, const ReportOutcome& outcome);
 
   // The timer's work: reloads when a change is pending, the last reload is
   // MinimumGap ago and the window is not busy; otherwise waits on.
@@ -73,7 +75,7 @@ class ReportFollower {
   static FileStamp StampOf(const std::string& path);
 
   void Noticed(bool inFolder);
-  void NoteResult(std::int32_t result);
+  void NoteOutcome(const ReportOutcome& outcome);
   void WatchFile();
   void Schedule(std::chrono::milliseconds delay);
   std::chrono::milliseconds DueIn(Time now) const;

@@ -22,15 +22,15 @@ static_assert(ReportEndMarkers[0].size() == kEndMarkerLength);
 static_assert(ReportEndMarkers[1].size() == kEndMarkerLength);
 static_assert(ReportEndMarkers[2].size() == kEndMarkerLength);
 
-// Shown body lines for a memo that takes them through AppendLines: written into a
+// Shown body lines for an output that takes them through AppendLines: written into a
 // buffer of this sink's own and handed over many at a time, between two feeds of the
 // reader. Room never written costs no memory.
 class BatchSink final : public ShownLineSink {
  public:
-  explicit BatchSink(ReportMemo& memo) : memo_(memo) {}
+  explicit BatchSink(ReportOutput& output) : output_(output) {}
 
   char* LineRoom(std::size_t bytes) override {
-    if (used_ >= ReportMemoBatchBytes || capacity_ - used_ < bytes) Flush();
+    if (used_ >= ReportOutputBatchBytes || capacity_ - used_ < bytes) Flush();
     if (capacity_ < bytes) {
       // Empty once flushed: nothing is copied, and the old buffer is gone before the new one comes.
       utf8_.reset();
@@ -44,22 +44,22 @@ class BatchSink final : public ShownLineSink {
 
   void Flush() {
     if (used_ == 0) return;
-    memo_.AppendLines(std::string_view(utf8_.get(), used_));
+    output_.AppendLines(std::string_view(utf8_.get(), used_));
     used_ = 0;
   }
 
  private:
   // Room for a batch and the feed that completes it, at its longest in UTF-8.
-  static constexpr std::size_t kCapacity = 2 * ReportMemoBatchBytes;
-  static_assert(kCapacity - ReportMemoBatchBytes >= MaxUtf8BytesPerReportByte * TextFileBufferSize + 1);
+  static constexpr std::size_t kCapacity = 2 * ReportOutputBatchBytes;
+  static_assert(kCapacity - ReportOutputBatchBytes >= MaxUtf8BytesPerReportByte * TextFileBufferSize + 1);
 
-  ReportMemo& memo_;
+  ReportOutput& output_;
   std::unique_ptr<char[]> utf8_;  // the first used_ bytes are whole decoded lines
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
 
-// Shown body lines written straight into the memo's own text.
+// Shown body lines written straight into the output's own text.
 class TextSink final : public ShownLineSink {
  public:
   explicit TextSink(ReportText& text) : text_(text) {}
@@ -87,13 +87,13 @@ void ReadBody(TextFile& report, ShownLineSink& sink) {
   body.Finish();
 }
 
-void AppendBanner(ReportMemo& memo, const std::string& taskName, const QDateTime& loadedAt) {
+void AppendBanner(ReportOutput& output, const std::string& taskName, const QDateTime& loadedAt) {
   std::string lines;
   for (const std::string& line : ReportBanner(taskName, loadedAt, QLocale::system())) {
     lines += line;
     lines += '\n';
   }
-  memo.AppendLines(lines);
+  output.AppendLines(lines);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ bool IsReportEnd(std::string_view line) {
   return false;
 }
 
-std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& clock) {
+std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock) {
   if (!TaskFileExists(state, state.ReportName)) return -1;
   // The result is what goes wrong with this reading, not a failure left over from before.
   IoErrorRecord& io = state.IoResult;
@@ -118,19 +118,19 @@ std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& 
 
   TextFile report(io);
   report.OpenForReading(state.TaskDir + state.ReportName);  // a failed open shows in the result
-  memo.Clear();
-  AppendBanner(memo, state.TaskName, clock());
+  output.Clear();
+  AppendBanner(output, state.TaskName, clock());
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();
 
-  // A memo that keeps a ReportText gets the lines written straight into it, which
+  // An output that keeps a ReportText gets the lines written straight into it, which
   // takes the whole body at its longest without ever moving.
-  if (ReportText* text = memo.Text()) {
+  if (ReportText* text = output.Text()) {
     text->Reserve(report.BytesLeft() * MaxUtf8BytesPerReportByte + 1);
     TextSink sink(*text);
     ReadBody(report, sink);
-    memo.TextWritten();
+    output.TextWritten();
   } else {
-    BatchSink sink(memo);
+    BatchSink sink(output);
     ReadBody(report, sink);
     sink.Flush();
   }

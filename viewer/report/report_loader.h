@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "report_memo.h"
+#include "report_output.h"
 #include "viewer_state.h"
 
 namespace viewer {
@@ -23,9 +23,9 @@ inline constexpr std::array<std::string_view, 3> ReportEndMarkers = {
     "CZY CHCESZ ZAKONCZYC PRACE  ? [Y/N]  CZY  C",
 };
 
-// Body lines are handed to the memo once this many bytes of them have gathered, before
+// Body lines are handed to the output once this many bytes of them have gathered, before
 // a line too long to join them, and at the end.
-inline constexpr std::size_t ReportMemoBatchBytes = 1024 * 1024;
+inline constexpr std::size_t ReportOutputBatchBytes = 1024 * 1024;
 
 // The local date and time for the banner; tests give a fixed one.
 using LocalClock = std::function<QDateTime()>;
@@ -34,11 +34,11 @@ QDateTime CurrentLocalTime();
 // True when `line` begins with one of the ReportEndMarkers.
 bool IsReportEnd(std::string_view line);
 
-// Fills the memo from the report of the state's current task (TaskDir + ReportName) and returns
-// -1 when there is no report file (the memo is not touched), 0 when it was read without
-// an I/O error, otherwise the I/O error code recorded while reading it (the memo then
+// Fills `output` from the report of the state's current task (TaskDir + ReportName) and returns
+// -1 when there is no report file (`output` is not touched), 0 when it was read without
+// an I/O error, otherwise the I/O error code recorded while reading it (`output` then
 // holds the banner and the lines read before the failure). The code is taken from the
 // state's I/O error record, which the load leaves clear.
-std::int32_t LoadReport(ViewerState& state, ReportMemo& memo, const LocalClock& clock = CurrentLocalTime);
+std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock = CurrentLocalTime);
 
 }  // namespace viewer

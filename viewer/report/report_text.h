@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "report_memo.h"
+#include "report_output.h"
 
 namespace viewer {
 
-class ReportText final : public ReportMemo {
+class ReportText final : public ReportOutput {
  public:
   void Clear() override;
   // Whole lines, each ending in '\n'; a batch whose last line lacks its '\n' gets one.

@@ -1,9 +1,9 @@
 #pragma once
-// What showing a report needs from the viewer window: its memo, its caption and a
-// modal message box.
+// What showing a report needs from the viewer window: the output into its memo, its
+// caption and a modal message box.
 #include <string>
 
-#include "report_memo.h"
+#include "report_output.h"
 
 namespace viewer {
 
@@ -11,7 +11,7 @@ class ReportView {
  public:
   virtual ~ReportView() = default;
 
-  virtual ReportMemo& Memo() = 0;
+  virtual ReportOutput& Output() = 0;
 
   // UTF-8.
   virtual void SetCaption(const std::string& caption) = 0;

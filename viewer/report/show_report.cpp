@@ -22,14 +22,14 @@ std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);
 }
 
-std::int32_t ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock) {
-  const std::int32_t result = LoadReport(state, view.Memo(), clock);
-  if (result == 0) {
+ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock) {
+  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Output(), clock));
+  if (outcome.kind == ReportOutcome::Kind::Shown) {
     view.SetCaption(" Raport: " + state.TaskName);
-  } else if (result > 0) {
+  } else if (outcome.kind == ReportOutcome::Kind::IoFailure) {
     view.ShowWarningBox(" Błąd!", UnreadableReportMessage(ReportFilePath(state)));
   }
-  return result;
+  return outcome;
 }
 
 }  // namespace viewer

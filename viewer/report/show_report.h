@@ -1,9 +1,9 @@
 #pragma once
 // Loading the current report into the window and telling the user the outcome.
-#include <cstdint>
 #include <string>
 
 #include "report_loader.h"
+#include "report_outcome.h"
 #include "report_view.h"
 
 namespace viewer {
@@ -14,9 +14,9 @@ std::string ReportFilePath(const ViewerState& state);
 // The message for a report that exists but could not be read, with the file's full path.
 std::string UnreadableReportMessage(const std::string& reportPath);
 
-// LoadReport of the state's task into the view's memo, then: on 0 the caption becomes
-// " Raport: " + TaskName; on a positive code a warning box " Błąd!" with
-// UnreadableReportMessage; on -1 nothing. Returns LoadReport's result.
-std::int32_t ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime);
+// LoadReport of the state's task into the view's memo, then: when it was read the caption
+// becomes " Raport: " + TaskName; on an I/O failure a warning box " Błąd!" with
+// UnreadableReportMessage; without a report file nothing. Returns the load's outcome.
+ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime);
 
 }  // namespace viewer

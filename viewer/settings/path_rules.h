@@ -2,6 +2,8 @@
 // Which characters separate the parts of a path. On Linux only "/"; on Windows
 // "\" and the drive colon. Both rule sets are always compiled so that each can
 // be tested anywhere; the program uses NativePathStyle.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,8 @@ inline constexpr PathStyle NativePathStyle = PathStyle::Posix;
 bool IsPathSeparator(char c, PathStyle style = NativePathStyle);
 // The separator put between a directory and a name: "/" or "\".
 char PathDelimiter(PathStyle style = NativePathStyle);
-// Position of the last separator, or npos.
-std::size_t LastSeparator(std::string_view path, PathStyle style = NativePathStyle);
+// Position of the last separator, when there is one.
+std::optional<std::size_t> LastSeparator(std::string_view path, PathStyle style = NativePathStyle);
 
 // The directory of a program's full path followed by one delimiter. The final
 // delimiter of the directory part is dropped unless a separator stands before

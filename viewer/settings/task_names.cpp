@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <vector>
 
 #include "embedded_nul.h"
@@ -31,8 +32,8 @@ void UpdateExeDir(ViewerState& state) {
 }
 
 TaskFileNames SplitTaskPath(std::string_view path, std::string_view reportExt, PathStyle style) {
-  const std::size_t last = LastSeparator(path, style);
-  const std::size_t nameStart = last == std::string_view::npos ? 0 : last + 1;
+  const std::optional<std::size_t> last = LastSeparator(path, style);
+  const std::size_t nameStart = last ? *last + 1 : 0;
   TaskFileNames names;
   names.taskName = std::string(path.substr(nameStart));
   names.taskDir = std::string(path.substr(0, nameStart));

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "dropped_report.h"
-#include "memo_font.h"
 #include "program_icon.h"
 #include "report_finder.h"
+#include "report_font.h"
 #include "program_title.h"
 #include "shell_params.h"
 #include "show_report.h"
@@ -41,11 +41,8 @@ QString ErrorBoxText(const char* message) {
 // File names go to the file operations as the system spells them.
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// A task name loses its extension: the part from its last full stop.
-void StripExtension(std::string& name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos) name.erase(dot);
-}
+// A task name without its extension: the part from its last full stop.
+std::string WithoutExtension(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
 // The screens' areas for windows, the primary screen first.
 QList<QRect> ScreenAreas() {
@@ -91,7 +88,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       place_(*Memo1),
       follower_(*this),
       memoCharset_(kEastEuropeanCharset),
-      fontDialogFont_(DesignMemoFont()) {
+      fontDialogFont_(DesignReportFont()) {
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
@@ -100,7 +97,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(DesignMemoFont());
+  Memo1->setFont(DesignReportFont());
   setCentralWidget(Memo1);
   // A file dropped anywhere on the window (the read-only memo takes no drops).
   setAcceptDrops(true);
@@ -160,35 +157,35 @@ void TRaport_Form::RunStartup() {
   SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
 }
 
-std::int32_t TRaport_Form::ShowReportHere() {
-  std::int32_t result = -1;
-  RunReportingErrors([&] { result = ShowReport(state_, *this); });
-  return result;
+ReportOutcome TRaport_Form::ShowReportHere() {
+  ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
+  RunReportingErrors([&] { outcome = ShowReport(state_, *this); });
+  return outcome;
 }
 
 void TRaport_Form::ShowCurrentReport() { FollowCurrentReport(ShowReportHere()); }
 
-std::int32_t TRaport_Form::ShowKeepingPlace() {
+ReportOutcome TRaport_Form::ShowKeepingPlace() {
   place_.NotePlace();
-  const std::int32_t result = ShowReportHere();
+  const ReportOutcome outcome = ShowReportHere();
   place_.RestorePlace();
-  return result;
+  return outcome;
 }
 
-void TRaport_Form::FollowCurrentReport(std::int32_t result) {
+void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
   const bool noReport = state_.ReportName == NoReportName;
-  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, result);
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, outcome);
 }
 
 bool TRaport_Form::Busy() const {
   return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
-std::int32_t TRaport_Form::Reload(bool quiet) {
+ReportOutcome TRaport_Form::Reload(bool quiet) {
   quietFailure_ = quiet;
-  const std::int32_t result = ShowKeepingPlace();
+  const ReportOutcome outcome = ShowKeepingPlace();
   quietFailure_ = false;
-  return result;
+  return outcome;
 }
 
 void TRaport_Form::SaveWindowSettings() {
@@ -241,13 +238,13 @@ void TRaport_Form::CzytajNowyClick() {
     return;
   }
   // Cancelled: the current report again, where the user is in it.
-  StripExtension(state_.TaskName);
+  state_.TaskName = WithoutExtension(state_.TaskName);
   FollowCurrentReport(ShowKeepingPlace());
 }
 
 void TRaport_Form::OpenReportFile(const QString& path) {
   SetTaskFile(state_, PathBytes(path));
-  StripExtension(state_.TaskName);
+  state_.TaskName = WithoutExtension(state_.TaskName);
   ShowCurrentReport();
 }
 
@@ -273,8 +270,8 @@ void TRaport_Form::Czcionka1Click() {
   Memo1->setFont(*chosen);
   desktop::SetTextColour(*Memo1, Qt::black);
   memoCharset_ = kEastEuropeanCharset;
-  StoreFontInSettings(state_.ViewerSettings, Memo1->font(), memoCharset_, Memo1->palette().color(QPalette::Text),
-                      Memo1->logicalDpiY());
+  state_.ViewerSettings = WithFontStored(state_.ViewerSettings, Memo1->font(), memoCharset_,
+                                         Memo1->palette().color(QPalette::Text), Memo1->logicalDpiY());
   RunReportingErrors([this] { files_.saveViewerSettings(state_); });
 }
 

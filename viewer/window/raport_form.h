@@ -14,6 +14,7 @@
 #include <string>
 
 #include "report_follower.h"
+#include "report_outcome.h"
 #include "report_text_view.h"
 #include "report_view.h"
 #include "text_view_place.h"
@@ -71,13 +72,13 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   void OpenReportFile(const QString& path);
 
   // What the report loader needs of the window.
-  ReportMemo& Memo() override { return Memo1->Memo(); }
+  ReportOutput& Output() override { return Memo1->Output(); }
   void SetCaption(const std::string& caption) override;
   void ShowWarningBox(const std::string& caption, const std::string& text) override;
 
   // What following the report needs of the window.
   bool Busy() const override;
-  std::int32_t Reload(bool quiet) override;
+  ReportOutcome Reload(bool quiet) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -92,13 +93,13 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
 
  private:
   void StartupAfterFirstPaint();
-  // ShowReport, its error shown in the error box; its result, or -1 after an error.
-  std::int32_t ShowReportHere();
+  // ShowReport, an error escaping it shown in the error box (ErrorAlreadyShown).
+  ReportOutcome ShowReportHere();
   // Shows the current report from its top and follows its file from then on.
   void ShowCurrentReport();
   // Loads the current report again where the user is.
-  std::int32_t ShowKeepingPlace();
-  void FollowCurrentReport(std::int32_t result);
+  ReportOutcome ShowKeepingPlace();
+  void FollowCurrentReport(const ReportOutcome& outcome);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
   bool HandleKey(QKeyEvent* event);

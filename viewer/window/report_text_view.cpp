@@ -88,10 +88,10 @@ ReportTextView::ReportTextView(QWidget* parent) : QAbstractScrollArea(parent), s
 
 void ReportTextView::ClearText() {
   text_.Clear();
-  rows_.Reset(MeasureRows());
+  rows_.Reset(RowMetricsForViewport());
   rowStarts_.clear();
   caret_ = anchor_ = 0;
-  goalX_ = -1;
+  goalX_.reset();
   highlight_.clear();
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
@@ -119,7 +119,7 @@ std::size_t ReportTextView::TextEnd() const {
   return size == 0 ? 0 : size - 1;  // the last line's end, before its '\n'
 }
 
-std::size_t ReportTextView::Held(std::size_t offset) const {
+std::size_t ReportTextView::ClampedToCharacter(std::size_t offset) const {
   offset = std::min(offset, TextEnd());
   const std::string_view bytes = text_.Bytes();
   while (offset > 0 && IsContinuation(bytes[offset])) --offset;
@@ -128,7 +128,7 @@ std::size_t ReportTextView::Held(std::size_t offset) const {
 
 // Layout ------------------------------------------------------------------------------------
 
-RowMetrics ReportTextView::MeasureRows() const {
+RowMetrics ReportTextView::RowMetricsForViewport() const {
   const double available = std::max(1, viewport()->width() - 2 * kMargin);
   if (fixedPitch_) {
     return {.rowWidth = std::max<std::int64_t>(1, static_cast<std::int64_t>(available / unit_)),
@@ -157,7 +157,7 @@ void ReportTextView::Relayout(bool fontChanged) {
     lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())));
     ascent_ = metrics.ascent();
   }
-  RowMetrics metrics = MeasureRows();
+  RowMetrics metrics = RowMetricsForViewport();
   const RowMetrics& laidOut = rows_.Metrics();
   if (!fontChanged && !metrics.advance && !laidOut.advance && metrics.rowWidth == laidOut.rowWidth) {
     UpdateScrollRange();
@@ -168,7 +168,7 @@ void ReportTextView::Relayout(bool fontChanged) {
   rowStarts_.clear();
   for (std::size_t line = 0; line < text_.LineCount(); ++line) rows_.AppendLine(text_.Line(line));
   UpdateScrollRange();
-  ScrollToTop(place.topLine, place.topOffset);
+  ScrollRowHoldingToTop(place.topLine, place.topOffset);
   viewport()->update();
 }
 
@@ -254,7 +254,7 @@ std::size_t ReportTextView::OffsetAt(QPoint point) const {
 
 QRect ReportTextView::CharacterRect(std::size_t offset) const {
   if (rows_.RowCount() == 0) return QRect(kMargin, kMargin, 1, lineHeight_);
-  offset = Held(offset);
+  offset = ClampedToCharacter(offset);
   const RowSpan span = RowOf(offset);
   const double left = XOf(span, offset);
   const double right = offset < span.end ? XOf(span, span.start + NextCharacter(RowBytes(span), offset - span.start))
@@ -265,7 +265,7 @@ QRect ReportTextView::CharacterRect(std::size_t offset) const {
 
 void ReportTextView::ScrollToOffset(std::size_t offset) {
   if (rows_.RowCount() == 0) return;
-  const std::uint64_t row = RowOf(Held(offset)).row;
+  const std::uint64_t row = RowOf(ClampedToCharacter(offset)).row;
   const std::uint64_t top = TopRow();
   const auto visible = static_cast<std::uint64_t>(VisibleRows());
   if (row < top) SetTopRow(row);
@@ -288,19 +288,19 @@ ViewPlace ReportTextView::Place() const {
 }
 
 void ReportTextView::RestorePlace(const ViewPlace& place) {
-  anchor_ = Held(place.anchor);
-  caret_ = Held(place.caret);
-  goalX_ = -1;
+  anchor_ = ClampedToCharacter(place.anchor);
+  caret_ = ClampedToCharacter(place.caret);
+  goalX_.reset();
   if (rows_.RowCount() == 0) return;
   if (place.atEnd) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   } else {
-    ScrollToTop(place.topLine, place.topOffset);
+    ScrollRowHoldingToTop(place.topLine, place.topOffset);
   }
   viewport()->update();
 }
 
-void ReportTextView::ScrollToTop(std::size_t line, std::size_t offsetInLine) {
+void ReportTextView::ScrollRowHoldingToTop(std::size_t line, std::size_t offsetInLine) {
   if (rows_.RowCount() == 0) return;
   line = std::min(line, text_.LineCount() - 1);
   SetTopRow(RowOf(text_.LineStart(line) + std::min(offsetInLine, text_.Line(line).size())).row);
@@ -314,9 +314,9 @@ QString ReportTextView::SelectedText() const {
 }
 
 void ReportTextView::SetSelection(std::size_t anchor, std::size_t caret) {
-  anchor_ = Held(anchor);
-  caret_ = Held(caret);
-  goalX_ = -1;
+  anchor_ = ClampedToCharacter(anchor);
+  caret_ = ClampedToCharacter(caret);
+  goalX_.reset();
   EnsureCaretVisible();
   SelectionChanged();
 }
@@ -328,7 +328,7 @@ void ReportTextView::SelectAll() {
 }
 
 void ReportTextView::MoveCaret(std::size_t offset, bool extend) {
-  caret_ = Held(offset);
+  caret_ = ClampedToCharacter(offset);
   if (!extend) anchor_ = caret_;
   EnsureCaretVisible();
   viewport()->update();
@@ -352,7 +352,7 @@ std::string_view ReportTextView::SelectedBytes() const {
 
 void ReportTextView::SelectWordAt(std::size_t offset) {
   const std::string_view bytes = text_.Bytes();
-  offset = Held(offset);
+  offset = ClampedToCharacter(offset);
   if (offset >= bytes.size() || bytes[offset] == '\n') return MoveCaret(offset, false);
   std::size_t start = offset;
   std::size_t end = NextCharacter(bytes, offset);
@@ -384,7 +384,7 @@ std::size_t ReportTextView::PreviousWordStart(std::size_t offset) const {
 
 void ReportTextView::SelectLineAt(std::size_t offset) {
   if (text_.LineCount() == 0) return;
-  const std::size_t line = text_.LineAt(Held(offset));
+  const std::size_t line = text_.LineAt(ClampedToCharacter(offset));
   // With its line end, so that the line pastes as a line; the last has none.
   SetSelection(text_.LineStart(line), LineEnd(line) + 1);
 }
@@ -462,10 +462,11 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   const RowSpan first = RowAt(top);
   const RowSpan last = RowAt(top + shown - 1);
   const std::vector<Match> matches = MatchesBetween(first.start, last.end);
-  constexpr std::uint64_t kNoRow = UINT64_MAX;
-  const std::uint64_t caretRow = hasFocus() ? RowOf(caret_).row : kNoRow;
+  const bool caretShown = hasFocus();
+  const std::uint64_t caretRow = caretShown ? RowOf(caret_).row : 0;
   for (std::uint64_t row = top; row < top + shown; ++row) {
-    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches, caretRow == row);
+    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches,
+             caretShown && caretRow == row);
   }
 }
 
@@ -564,10 +565,10 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
   const RowSpan here = RowOf(caret_);
   // Up and down keep the x they started from, while they repeat.
   const auto rowAway = [&](std::int64_t delta) {
-    if (goalX_ < 0) goalX_ = XOf(here, caret_);
+    if (!goalX_) goalX_ = XOf(here, caret_);
     const std::int64_t row = std::clamp<std::int64_t>(static_cast<std::int64_t>(here.row) + delta, 0,
                                                       static_cast<std::int64_t>(rows_.RowCount()) - 1);
-    return OffsetAtRowAndX(static_cast<std::uint64_t>(row), goalX_);
+    return OffsetAtRowAndX(static_cast<std::uint64_t>(row), *goalX_);
   };
   // Without Shift a selection collapses to its edge, as in any text field.
   const bool collapse = HasSelection() && !extend;
@@ -610,7 +611,7 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
     default:
       return false;
   }
-  const double goal = vertical ? goalX_ : -1;
+  const std::optional<double> goal = vertical ? goalX_ : std::nullopt;
   MoveCaret(target, extend);
   goalX_ = goal;
   if (extend) SelectionChanged();
@@ -628,7 +629,7 @@ void ReportTextView::keyPressEvent(QKeyEvent* event) {
 
 void ReportTextView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  goalX_ = -1;
+  goalX_.reset();
   const std::size_t offset = OffsetAt(event->position().toPoint());
   const bool tripleClick = sinceDoubleClick_.isValid() &&
                            sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&

@@ -13,13 +13,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "report_memo.h"
+#include "report_output.h"
 #include "report_text.h"
 #include "text_rows.h"
 
@@ -45,7 +46,7 @@ class ReportTextView : public QAbstractScrollArea {
   explicit ReportTextView(QWidget* parent = nullptr);
 
   // The loader writes the report through this; the view follows every change.
-  ReportMemo& Memo() { return memo_; }
+  ReportOutput& Output() { return output_; }
   const ReportText& Text() const { return text_; }
   // The whole text as a plain-text field gives it: without the last line end.
   QString PlainText() const;
@@ -101,9 +102,9 @@ class ReportTextView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  class ViewMemo final : public ReportMemo {
+  class ViewOutput final : public ReportOutput {
    public:
-    explicit ViewMemo(ReportTextView& view) : view_(view) {}
+    explicit ViewOutput(ReportTextView& view) : view_(view) {}
     void Clear() override { view_.ClearText(); }
     void AppendLines(std::string_view lines) override { view_.AppendText(lines); }
     ReportText* Text() override { return &view_.text_; }
@@ -125,7 +126,8 @@ class ReportTextView : public QAbstractScrollArea {
   void AppendText(std::string_view lines);
   // Lays out the lines added to the text since the last time.
   void TextAppended();
-  RowMetrics MeasureRows() const;
+  // How rows are laid out at the viewport's width in the current font.
+  RowMetrics RowMetricsForViewport() const;
   // Lays the rows out again for the viewport's width (and, after a font change, for the
   // font), keeping the line at the top.
   void Relayout(bool fontChanged);
@@ -134,7 +136,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::uint64_t TopRow() const;
   void SetTopRow(std::uint64_t row);
   // The row that holds byte `offsetInLine` of `line` to the top, as far as the range lets it.
-  void ScrollToTop(std::size_t line, std::size_t offsetInLine);
+  void ScrollRowHoldingToTop(std::size_t line, std::size_t offsetInLine);
   const std::vector<std::size_t>& RowStartsOfLine(std::size_t line) const;
   RowSpan RowAt(std::uint64_t row) const;
   RowSpan RowOf(std::size_t offset) const;
@@ -142,7 +144,9 @@ class ReportTextView : public QAbstractScrollArea {
   std::size_t LineEnd(std::size_t line) const;  // the offset of its '\n'
   double XOf(const RowSpan& span, std::size_t offset) const;
   std::size_t TextEnd() const;
-  std::size_t Held(std::size_t offset) const;
+  // `offset` held within the text (up to the last line's end) and moved back to the
+  // start of the character it falls in.
+  std::size_t ClampedToCharacter(std::size_t offset) const;
   void MoveCaret(std::size_t offset, bool extend);
   void EnsureCaretVisible();
   void SelectionChanged();
@@ -162,7 +166,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::vector<Match> MatchesBetween(std::size_t begin, std::size_t end) const;
 
   ReportText text_;
-  ViewMemo memo_{*this};
+  ViewOutput output_{*this};
   RowIndex rows_;
   bool fixedPitch_ = true;
   double unit_ = 1;  // pixels per layout unit: a cell, or a sixteenth of a pixel
@@ -171,7 +175,7 @@ class ReportTextView : public QAbstractScrollArea {
   mutable std::unordered_map<std::size_t, std::vector<std::size_t>> rowStarts_;  // of long lines on screen
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
-  double goalX_ = -1;      // the x that up and down keep, while they repeat
+  std::optional<double> goalX_;  // the x that up and down keep, while they repeat
   std::string highlight_;  // UTF-8; the other matches of the last find are highlighted
   bool highlightMatchCase_ = false;
   bool dragging_ = false;

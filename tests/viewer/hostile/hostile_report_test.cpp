@@ -19,7 +19,7 @@
 #include "io_error.h"
 #include "memory_peak.h"
 #include "report_loader.h"
-#include "report_memo.h"
+#include "report_output.h"
 #include "task_names.h"
 #include "temp_dir.h"
 
@@ -40,9 +40,9 @@ std::string Header() {
   return header;
 }
 
-// A memo that keeps what the checks need, not the text itself, so that the memory
+// An output that keeps what the checks need, not the text itself, so that the memory
 // measured is the loader's own; every batch must be valid UTF-8 made of whole lines.
-class CountingMemo : public ReportMemo {
+class CountingOutput : public ReportOutput {
  public:
   int clears = 0;
   std::size_t lines = 0;
@@ -106,15 +106,15 @@ class BigReport : public HostileReport, public ::testing::WithParamInterface<Big
 TEST_P(BigReport, LoadsWithinASmallMultipleOfItsSize) {
   const std::string report = GetParam().make();
   WriteBytes(ReportFile(), report);
-  CountingMemo memo;
+  CountingOutput output;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
   const std::size_t rise = memory.RiseBytes();
   EXPECT_LE(rise, 6 * report.size() + 64 * MiB) << "memory rose by " << rise / MiB << " MiB";
-  EXPECT_EQ(memo.clears, 1);
-  EXPECT_EQ(memo.lines, 3 + GetParam().bodyLines);
-  EXPECT_EQ(memo.longestLine, GetParam().longestLine);
-  EXPECT_TRUE(memo.wholeUtf8Lines);
+  EXPECT_EQ(output.clears, 1);
+  EXPECT_EQ(output.lines, 3 + GetParam().bodyLines);
+  EXPECT_EQ(output.longestLine, GetParam().longestLine);
+  EXPECT_TRUE(output.wholeUtf8Lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,12 +145,12 @@ class BinaryReport : public HostileReport, public ::testing::WithParamInterface<
 
 TEST_P(BinaryReport, LoadsAsTextWithoutError) {
   WriteBytes(ReportFile(), GetParam().bytes);
-  CountingMemo memo;
+  CountingOutput output;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
   EXPECT_LE(memory.RiseBytes(), 6 * GetParam().bytes.size() + 64 * MiB);
-  EXPECT_GE(memo.lines, 3U);
-  EXPECT_TRUE(memo.wholeUtf8Lines);
+  EXPECT_GE(output.lines, 3U);
+  EXPECT_TRUE(output.wholeUtf8Lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,15 +178,15 @@ struct SpecialCase {
 
 class SpecialReport : public HostileReport, public ::testing::WithParamInterface<SpecialCase> {};
 
-// Not a regular file: no report (-1), the memo untouched, and nothing waits for a
+// Not a regular file: no report (-1), the output untouched, and nothing waits for a
 // writer that never comes.
 TEST_P(SpecialReport, IsNoReportAndBlocksNothing) {
   GetParam().make(dir, ReportFile());
   testing::HangGuard guard;
-  CountingMemo memo;
-  EXPECT_EQ(LoadReport(state, memo, FixedTime), -1);
-  EXPECT_EQ(memo.clears, 0);
-  EXPECT_EQ(memo.lines, 0U);
+  CountingOutput output;
+  EXPECT_EQ(LoadReport(state, output, FixedTime), -1);
+  EXPECT_EQ(output.clears, 0);
+  EXPECT_EQ(output.lines, 0U);
   EXPECT_EQ(state.IoResult.Take(), IoOk);
 }
 
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A solver still writing: every batch the memo takes, more lines than a batch holds
+// A solver still writing: every batch the output takes, more lines than a batch holds
 // are appended to the report. Read to its current end each time, the report would
 // never end; it is read as it stood when it was opened.
 TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
@@ -218,11 +218,11 @@ TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
   WriteBytes(ReportFile(), report);
 
   std::string growth;
-  while (growth.size() < ReportMemoBatchBytes + MiB) growth += line;
+  while (growth.size() < ReportOutputBatchBytes + MiB) growth += line;
   int appends = 0;
   constexpr int MaxAppends = 12;  // enough to tell; a test must end even when the loader would not
-  CountingMemo memo;
-  memo.onAppend = [&] {
+  CountingOutput output;
+  output.onAppend = [&] {
     if (appends == MaxAppends) return;
     ++appends;
     std::ofstream out(ReportFile(), std::ios::binary | std::ios::app);
@@ -230,8 +230,8 @@ TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
   };
   testing::HangGuard guard;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, memo, FixedTime), 0);
-  EXPECT_EQ(memo.lines, 3 + linesAtOpen);
+  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
+  EXPECT_EQ(output.lines, 3 + linesAtOpen);
   EXPECT_LE(memory.RiseBytes(), 6 * report.size() + 64 * MiB);
   EXPECT_GE(appends, 2);  // the report did grow while it was being read
 }

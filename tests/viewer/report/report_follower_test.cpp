@@ -17,23 +17,29 @@ namespace {
 
 using namespace std::chrono_literals;
 using viewer::ReportFollower;
+using viewer::ReportOutcome;
 
 constexpr int NotificationWait = 10000;  // ms; only how long a notification may take to arrive
+
+constexpr ReportOutcome kShown{.kind = ReportOutcome::Kind::Shown};
+constexpr ReportOutcome kNoReportFile{.kind = ReportOutcome::Kind::NoReportFile};
+constexpr ReportOutcome kErrorAlreadyShown{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
+constexpr ReportOutcome IoFailure(std::int32_t code) { return {.kind = ReportOutcome::Kind::IoFailure, .ioCode = code}; }
 
 // The window as the follower sees it: records every reload.
 class RecordingReport : public viewer::FollowedReport {
  public:
   bool busy = false;
-  std::deque<std::int32_t> results;  // what the next reloads return; 0 when empty
-  std::vector<bool> quiet;           // one per reload
+  std::deque<ReportOutcome> outcomes;  // what the next reloads return; shown when empty
+  std::vector<bool> quiet;             // one per reload
 
   bool Busy() const override { return busy; }
-  std::int32_t Reload(bool q) override {
+  ReportOutcome Reload(bool q) override {
     quiet.push_back(q);
-    if (results.empty()) return 0;
-    const std::int32_t result = results.front();
-    results.pop_front();
-    return result;
+    if (outcomes.empty()) return kShown;
+    const ReportOutcome outcome = outcomes.front();
+    outcomes.pop_front();
+    return outcome;
   }
 };
 
@@ -65,7 +71,7 @@ class ReportFollowerTest : public QObject {
     Write(Report(), "pierwszy\n");
     follower_ = std::make_unique<ReportFollower>(report_);
     timing_.Install(*follower_);
-    follower_->Follow(Report(), 0);
+    follower_->Follow(Report(), kShown);
   }
   void cleanup() {
     follower_.reset();
@@ -94,7 +100,7 @@ class ReportFollowerTest : public QObject {
   }
 
   void removedAndCreatedAgain() {
-    report_.results = {-1};
+    report_.outcomes = {kNoReportFile};
     QVERIFY(QFile::remove(QString::fromStdString(Report())));
     QVERIFY(ChangeSeenAndReloaded(0));
     Write(Report(), "znowu\n");
@@ -129,7 +135,7 @@ class ReportFollowerTest : public QObject {
   }
 
   void anUnreadableReportIsReportedOnceUntilReadAgain() {
-    report_.results = {5, 5, 0, 5};
+    report_.outcomes = {IoFailure(5), IoFailure(5), kShown, IoFailure(5)};
     for (int change = 0; change < 4; ++change) {
       Write(Report(), "zmiana " + std::to_string(change) + "\n");
       QVERIFY(ChangeSeenAndReloaded(change));
@@ -138,10 +144,19 @@ class ReportFollowerTest : public QObject {
   }
 
   void aLoadThatFailedVisiblySilencesTheNextReloads() {
-    follower_->Follow(Report(), 5);  // the read-report command showed the box
+    follower_->Follow(Report(), IoFailure(5));  // the read-report command showed the box
     Write(Report(), "drugi\n");
     QVERIFY(ChangeSeenAndReloaded(0));
     QCOMPARE(report_.quiet, std::vector<bool>{true});
+  }
+
+  void aLoadStoppedByAnErrorKeepsTheFailureAsItWas() {
+    report_.outcomes = {IoFailure(5), kErrorAlreadyShown, kShown, kErrorAlreadyShown};
+    for (int change = 0; change < 5; ++change) {
+      Write(Report(), "zmiana " + std::to_string(change) + "\n");
+      QVERIFY(ChangeSeenAndReloaded(change));
+    }
+    QCOMPARE(report_.quiet, (std::vector<bool>{false, true, true, false, false}));
   }
 };
 

@@ -1,4 +1,4 @@
-// Loading fixture reports: what reaches the memo and the result code.
+// Loading fixture reports: what reaches the output and the result code.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ namespace {
 
 using report_test::FirstLoad;
 using report_test::Header;
-using report_test::RecordingMemo;
+using report_test::RecordingOutput;
 using report_test::ReportDirectory;
 using report_test::SecondLoad;
 using viewer::LoadReport;
@@ -28,29 +28,29 @@ class LoadReportTest : public ReportDirectory {
   // Loads `bytes` as the current task's report; the result must be 0.
   Lines Body(std::string_view bytes) {
     UseReport(bytes);
-    RecordingMemo memo;
-    EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
-    return memo.Body();
+    RecordingOutput output;
+    EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
+    return output.Body();
   }
 };
 
 TEST_F(LoadReportTest, BannerThenFilteredBodyLines) {
   UseReport(Header() + "VOR> REAL> 3.5\r\nwynik\r\n");
-  RecordingMemo memo;
-  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
-  EXPECT_EQ(memo.clears, 1);
+  RecordingOutput output;
+  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
+  EXPECT_EQ(output.clears, 1);
   const auto banner = viewer::ReportBanner("zadanie.vor", report_test::kFirstLoad, QLocale::system());
-  EXPECT_EQ(memo.lines, (Lines{banner[0], banner[1], banner[2], "3.5", "wynik"}));
+  EXPECT_EQ(output.lines, (Lines{banner[0], banner[1], banner[2], "3.5", "wynik"}));
 }
 
 TEST_F(LoadReportTest, ShortReportsShowOnlyTheBanner) {
   for (const std::string& bytes : {std::string(), std::string("jeden\r\n"), Header(),
                                    Header().substr(0, Header().size() - 2)}) {
     SCOPED_TRACE(bytes.size());
-    RecordingMemo memo;
+    RecordingOutput output;
     UseReport(bytes);
-    EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
-    EXPECT_EQ(memo.lines.size(), 3u);
+    EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
+    EXPECT_EQ(output.lines.size(), 3u);
   }
 }
 
@@ -107,43 +107,43 @@ TEST_F(LoadReportTest, BodyIsDecodedFromWindows1250AfterFiltering) {
 }
 
 TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
-  // A line whose UTF-8 may outgrow the memo's batch and the room kept for it, between
+  // A line whose UTF-8 may outgrow the output's batch and the room kept for it, between
   // short lines; Polish letters all along, none of them a filter trigger.
-  struct CountingMemo : RecordingMemo {
+  struct CountingOutput : RecordingOutput {
     int batches = 0;
     void AppendLines(std::string_view text) override {
       ++batches;
-      RecordingMemo::AppendLines(text);
+      RecordingOutput::AppendLines(text);
     }
   };
   const std::string line = "wynik \xB9\xE6\xEA 12.5 zako\xF1\x63zone";
   std::string longLine;
-  while (longLine.size() < 3 * viewer::ReportMemoBatchBytes / 4) longLine += line + ' ';
+  while (longLine.size() < 3 * viewer::ReportOutputBatchBytes / 4) longLine += line + ' ';
   UseReport(Header() + line + "\r\n" + longLine + "\r\n" + line + "\r\n" + line + "\r\n");
 
-  CountingMemo memo;
-  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
+  CountingOutput output;
+  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
   const std::string decoded = viewer::Windows1250ToUtf8(line);
-  EXPECT_EQ(memo.Body(), (Lines{decoded, viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
-  EXPECT_EQ(memo.batches, 3);  // the banner, the line before, the long line and the rest
+  EXPECT_EQ(output.Body(), (Lines{decoded, viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
+  EXPECT_EQ(output.batches, 3);  // the banner, the line before, the long line and the rest
 }
 
 TEST_F(LoadReportTest, NoTaskLeavesTheMemoUntouched) {
-  RecordingMemo memo;
-  memo.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
-  EXPECT_EQ(memo.clears, 0);
-  EXPECT_EQ(memo.lines, Lines{"poprzedni raport"});
+  RecordingOutput output;
+  output.lines = {"poprzedni raport"};
+  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
+  EXPECT_EQ(output.clears, 0);
+  EXPECT_EQ(output.lines, Lines{"poprzedni raport"});
 }
 
 TEST_F(LoadReportTest, MissingReportOrADirectoryIsNoReport) {
-  RecordingMemo memo;
+  RecordingOutput output;
   viewer::SetTaskFile(state, PathOf("brak.vor"));
-  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
+  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
   std::filesystem::create_directory(dir_ / "katalog.rpt");
   viewer::SetTaskFile(state, PathOf("katalog.vor"));
-  EXPECT_EQ(LoadReport(state, memo, FirstLoad), -1);
-  EXPECT_EQ(memo.clears, 0);
+  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
+  EXPECT_EQ(output.clears, 0);
 }
 
 TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
@@ -151,34 +151,34 @@ TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
   const int writer = ::open(PathOf("zadanie.rpt").c_str(), O_WRONLY);
   ASSERT_GE(writer, 0);
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-  RecordingMemo memo;
-  memo.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(state, memo, FirstLoad), 103);
+  RecordingOutput output;
+  output.lines = {"poprzedni raport"};
+  EXPECT_EQ(LoadReport(state, output, FirstLoad), 103);
   ::close(writer);
-  EXPECT_EQ(memo.clears, 1);
-  EXPECT_EQ(memo.lines.size(), 3u);
+  EXPECT_EQ(output.clears, 1);
+  EXPECT_EQ(output.lines.size(), 3u);
   EXPECT_EQ(state.IoResult.Take(), 0) << "the result takes the record";
 }
 
 TEST_F(LoadReportTest, FailureLeftFromBeforeIsNotThisReadingsResult) {
   UseReport(Header() + "wynik\r\n");
   state.IoResult.Record(viewer::IoFileNotFound);
-  RecordingMemo memo;
-  EXPECT_EQ(LoadReport(state, memo, FirstLoad), 0);
+  RecordingOutput output;
+  EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
 }
 
 TEST_F(LoadReportTest, SecondLoadShowsTheSameBodyUnderAFreshBanner) {
   UseReport(Header() + "wynik\r\n");
-  RecordingMemo memo;
-  ASSERT_EQ(LoadReport(state, memo, FirstLoad), 0);
-  const Lines first = memo.lines;
-  ASSERT_EQ(LoadReport(state, memo, SecondLoad), 0);
-  EXPECT_EQ(memo.clears, 2);
-  EXPECT_EQ(memo.lines.size(), first.size());
-  EXPECT_EQ(memo.lines[0], first[0]);
-  EXPECT_EQ(memo.lines[1], viewer::ReportBanner("zadanie.vor", report_test::kSecondLoad, QLocale::system())[1]);
-  EXPECT_NE(memo.lines[1], first[1]);
-  EXPECT_EQ(memo.Body(), Lines{"wynik"});
+  RecordingOutput output;
+  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
+  const Lines first = output.lines;
+  ASSERT_EQ(LoadReport(state, output, SecondLoad), 0);
+  EXPECT_EQ(output.clears, 2);
+  EXPECT_EQ(output.lines.size(), first.size());
+  EXPECT_EQ(output.lines[0], first[0]);
+  EXPECT_EQ(output.lines[1], viewer::ReportBanner("zadanie.vor", report_test::kSecondLoad, QLocale::system())[1]);
+  EXPECT_NE(output.lines[1], first[1]);
+  EXPECT_EQ(output.Body(), Lines{"wynik"});
 }
 
 TEST(IsReportEnd, NeedsAllFortyThreeBytesAtTheStart) {
@@ -190,10 +190,10 @@ TEST(IsReportEnd, NeedsAllFortyThreeBytesAtTheStart) {
   EXPECT_EQ(ReportEndMarkers[2].size(), 43u);
 }
 
-// A memo that keeps a ReportText has the lines written straight into it: the same
-// lines as a memo that takes batches, across many reads of the file, with lines
+// An output that keeps a ReportText has the lines written straight into it: the same
+// lines as an output that takes batches, across many reads of the file, with lines
 // that cross the reads and grow threefold in UTF-8, loaded twice into the same text.
-TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchMemoGets) {
+TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchOutputGets) {
   std::string report = Header();
   const std::vector<std::string> lines = {"VOR> REAL> 3.5", "wynik \xB9\xE6\xEA zako\xF1\x63zone", "",
                                           "\xDA\xC4\xC4\xBF", " \xB3 a \xB3 b", "Nacisnij <Enter>"};
@@ -201,7 +201,7 @@ TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchMemoGets) {
   report += std::string(600 * 1024, '\x80') + "\r\nprzed\r\n" + std::string(ReportEndMarkers[1]) + "\r\npo\r\n";
   UseReport(report);
 
-  RecordingMemo batches;
+  RecordingOutput batches;
   ASSERT_EQ(LoadReport(state, batches, FirstLoad), 0);
   viewer::ReportText text;
   for (int load = 0; load < 2; ++load) {

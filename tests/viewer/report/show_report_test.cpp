@@ -10,16 +10,17 @@ namespace {
 
 using report_test::FirstLoad;
 using report_test::Header;
-using report_test::RecordingMemo;
+using report_test::RecordingOutput;
 using report_test::ReportDirectory;
+using Kind = viewer::ReportOutcome::Kind;
 
 class RecordingView : public viewer::ReportView {
  public:
-  RecordingMemo memo;
+  RecordingOutput output;
   std::vector<std::string> captions;
   std::vector<std::pair<std::string, std::string>> boxes;  // caption, text
 
-  viewer::ReportMemo& Memo() override { return memo; }
+  viewer::ReportOutput& Output() override { return output; }
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
   void ShowWarningBox(const std::string& caption, const std::string& text) override {
     boxes.emplace_back(caption, text);
@@ -31,7 +32,7 @@ using ShowReportTest = ReportDirectory;
 TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
   UseReport(Header() + "wynik\r\n");
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), 0);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::Shown});
   EXPECT_EQ(view.captions, std::vector<std::string>{" Raport: zadanie.vor"});
   EXPECT_TRUE(view.boxes.empty());
 }
@@ -39,10 +40,10 @@ TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
 TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
   viewer::SetTaskFile(state, PathOf("brak.vor"));
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), -1);
+  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::NoReportFile});
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
-  EXPECT_EQ(view.memo.clears, 0);
+  EXPECT_EQ(view.output.clears, 0);
 }
 
 TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
@@ -55,11 +56,12 @@ TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
   const std::string fullPath = (std::filesystem::current_path() / "zadanie.rpt").string();
   viewer::SetTaskFile(state, "zadanie.vor");
   RecordingView view;
-  const std::int32_t result = viewer::ShowReport(state, view, FirstLoad);
+  const viewer::ReportOutcome outcome = viewer::ShowReport(state, view, FirstLoad);
   std::filesystem::current_path(previous);
   ::close(writer);
 
-  EXPECT_EQ(result, 103);
+  EXPECT_EQ(outcome.kind, Kind::IoFailure);
+  EXPECT_EQ(outcome.ioCode, 103);
   EXPECT_TRUE(view.captions.empty());
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].first, " Błąd!");

@@ -31,9 +31,9 @@
 #include "find_bar.h"
 #include "font_choice_dialog.h"
 #include "io_error.h"
-#include "memo_font.h"
 #include "modal_driver.h"
 #include "raport_form.h"
+#include "report_font.h"
 #include "scripted_viewer_dialogs.h"
 #include "shell_params.h"
 #include "task_names.h"
@@ -399,7 +399,7 @@ class RaportFormTest : public QObject {
     const QStringList expectedCaptions{" Raport: most.dane", " Raport: most", " Raport: most"};
     for (const QString& caption : expectedCaptions) {
       dialogs_.reportFiles.push_back(QString());
-      form->Memo1->Memo().Clear();
+      form->Memo1->Output().Clear();
       form->CzytajNowy->trigger();
       QCOMPARE(form->windowTitle(), caption);
       QCOMPARE(MemoLines(*form).last(), QStringLiteral("wynik"));  // the same report again

@@ -53,8 +53,8 @@ struct Shown {
     const QSize frame = view->size() - view->viewport()->size();
     view->resize(static_cast<int>(columns * metrics.horizontalAdvance('M') + 8.5) + frame.width(),
                  static_cast<int>(std::ceil(rows * metrics.height())) + 8 + frame.height());
-    view->Memo().Clear();
-    view->Memo().AppendLines(text);
+    view->Output().Clear();
+    view->Output().AppendLines(text);
     view->setFocus();
   }
 
@@ -263,8 +263,8 @@ class ReportTextViewTest : public QObject {
     view.SetSelection(2000, 2010);
     const viewer::ViewPlace place = view.Place();
     QVERIFY(!place.atEnd);
-    view.Memo().Clear();
-    view.Memo().AppendLines(text);
+    view.Output().Clear();
+    view.Output().AppendLines(text);
     QCOMPARE(view.TopLine(), std::size_t{0});
     view.RestorePlace(place);
     QCOMPARE(view.TopLine(), place.topLine);
@@ -274,8 +274,8 @@ class ReportTextViewTest : public QObject {
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     const viewer::ViewPlace end = view.Place();
     QVERIFY(end.atEnd && view.AtEnd());
-    view.Memo().Clear();
-    view.Memo().AppendLines(text + Lines(100));
+    view.Output().Clear();
+    view.Output().AppendLines(text + Lines(100));
     view.RestorePlace(end);
     QVERIFY(view.AtEnd());
   }

@@ -1,4 +1,4 @@
-#include "memo_font.h"
+#include "report_font.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ int Magnitude(std::int32_t value) {
 
 }  // namespace
 
-QFont DesignMemoFont() {
+QFont DesignReportFont() {
   QFont font(QStringLiteral("Fixedsys"));
   font.setStyleHint(QFont::TypeWriter);
   font.setPixelSize(11);
@@ -74,8 +74,8 @@ std::int32_t FontSizeOf(const QFont& font, int dotsPerInch) {
   return Scaled(font.pixelSize(), kPointsPerInch, dotsPerInch);
 }
 
-void StoreFontInSettings(ViewerSettingsRecord& settings, const QFont& font, std::uint8_t charset,
-                         const QColor& colour, int dotsPerInch) {
+ViewerSettingsRecord WithFontStored(ViewerSettingsRecord settings, const QFont& font, std::uint8_t charset,
+                                    const QColor& colour, int dotsPerInch) {
   settings.FontCharset = charset;
   settings.FontColor = ColorValueFromColour(colour);
   settings.FontHeight = FontHeightOf(font, dotsPerInch);
@@ -83,6 +83,7 @@ void StoreFontInSettings(ViewerSettingsRecord& settings, const QFont& font, std:
   settings.FontStyle = FontStyleToBits(FontStyleSet{
       .bold = font.bold(), .italic = font.italic(), .underline = font.underline(), .strikeOut = font.strikeOut()});
   settings.FontName = Utf8ToWindows1250(font.family().toStdString());
+  return settings;
 }
 
 }  // namespace viewer

@@ -1,5 +1,5 @@
 #pragma once
-// The memo's font as the settings record keeps it, and back. The record speaks
+// The report's font as the settings record keeps it, and back. The record speaks
 // in the old toolkit's terms: a character set, a colour value 00BBGGRR, a
 // height (negative: character height in pixels) and a size in points, of which
 // the size, applied last, decides.
@@ -18,7 +18,7 @@ inline constexpr std::uint8_t kEastEuropeanCharset = 238;
 
 // The memo's and the font dialog's design font: Fixedsys at height -11. Where
 // Fixedsys is not installed the typewriter hint brings a fixed-pitch font.
-QFont DesignMemoFont();
+QFont DesignReportFont();
 
 // `base` with, in this order, the record's height, name, size and style.
 // A height or size of 0 leaves the size as it was.
@@ -31,9 +31,9 @@ std::uint32_t ColorValueFromColour(const QColor& colour);
 std::int32_t FontHeightOf(const QFont& font, int dotsPerInch);
 std::int32_t FontSizeOf(const QFont& font, int dotsPerInch);
 
-// Copies a memo font into the record in the order charset, colour, height,
-// size, style, name.
-void StoreFontInSettings(ViewerSettingsRecord& settings, const QFont& font, std::uint8_t charset,
-                         const QColor& colour, int dotsPerInch);
+// `settings` with a memo font copied into it, in the order charset, colour,
+// height, size, style, name; the window fields stay as they are.
+ViewerSettingsRecord WithFontStored(ViewerSettingsRecord settings, const QFont& font, std::uint8_t charset,
+                                    const QColor& colour, int dotsPerInch);
 
 }  // namespace viewer
