@@ -32,9 +32,17 @@ test-sanitize: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
 
-# The optimised build a packager makes (GCC at -O3), warnings as errors: built, not tested.
+# The flags Debian builds packages with, every hardening feature on: stack protector,
+# fortified libc calls (-D_FORTIFY_SOURCE=2, which needs the optimiser), read-only
+# relocations bound at start (-z relro -z now). Read when a recipe runs, after deps.
+DEB_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+HARDENED_FLAGS = -DCMAKE_CXX_FLAGS="$(shell $(DEB_BUILDFLAGS) CPPFLAGS) $(shell $(DEB_BUILDFLAGS) CXXFLAGS)" \
+                 -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_BUILDFLAGS) LDFLAGS)"
+
+# The optimised build a packager makes (GCC at -O3 over Debian's hardened flags),
+# warnings as errors: built, not tested.
 release: deps
-	cmake -S . -B $(BUILD_REL) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_REL) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOR_WERROR=ON $(HARDENED_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_REL) -j $(JOBS)
 
 # libFuzzer targets (clang, ASan+UBSan) for about a minute in all; FUZZ_BUDGET=<seconds> changes that.
@@ -86,10 +94,12 @@ install: build
 	  ! command -v update-desktop-database >/dev/null || update-desktop-database "$(PREFIX)/share/applications"; \
 	fi
 
-# The .deb in $(BUILD)/, then its metadata and file list checked (nothing is installed).
-package: build
-	cd $(BUILD) && cpack -G DEB
-	tests/packaging/check-deb-package $(BUILD)/vorsuite_*.deb
+# The .deb in $(BUILD_REL)/ from the release build, then its metadata, files, documents
+# and hardening checked, lintian included (nothing is installed).
+package: release
+	rm -f $(BUILD_REL)/vorsuite_*.deb
+	cd $(BUILD_REL) && cpack -G DEB
+	tests/packaging/check-deb-package --hardened $(BUILD_REL)/vorsuite_*.deb
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_REL)

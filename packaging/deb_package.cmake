@@ -5,8 +5,20 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorsuite)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The Debian revision (the "1" of 1.0.0-1) is that of the changelog's top entry,
+# whose upstream part must be this version.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^vorsuite \\(([^ ()]+)-([^ ()-]+)\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog: the top line names no version: ${changelog_top}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/debian/changelog: version ${CMAKE_MATCH_1}, the project is ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
 set(CPACK_PACKAGE_VENDOR VORsuite)
 set(CPACK_PACKAGE_CONTACT "VORsuite maintainers <maintainers@vorsuite.invalid>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VOR_HOMEPAGE_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "VORkulator calculator and RaportVOR report viewer (Polish)")
 # The summary becomes the first line; this is the long description under it.
 set(CPACK_PACKAGE_DESCRIPTION "Two small Qt 6 desktop programs that speak Polish.
