@@ -7,7 +7,7 @@ JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX      ?= /usr/local
 
-.PHONY: all deps configure build test test-sanitize release fuzz run run-viewer demo screenshot screenshots screenshot-viewer bench install package clean
+.PHONY: all deps configure build test lint test-sanitize release fuzz run run-viewer demo screenshot screenshots screenshot-viewer bench install package clean
 
 all: build
 
@@ -24,6 +24,11 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Formatting (.clang-format) and naming (.clang-tidy) of every C++ file; needs the build's
+# compile commands and Qt's generated sources.
+lint: build
+	JOBS=$(JOBS) ./scripts/lint $(BUILD)
 
 $(BUILD_ASAN)/build.ninja: | deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOR_SANITIZE=ON -DVOR_WERROR=ON $(CMAKE_FLAGS)

@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "report_loader.h"
+#include "viewer/report/report_loader.h"
+
+namespace vor::apps {
 
 // Sets the task, shows its report into `out` and returns the exit status: 0 when the
 // report was shown, 1 when there is no report file, 2 when reading it or writing `out`
 // failed. Every failure says so in one Polish line on `err`.
 int PrintReport(const std::string& taskPath, std::FILE* out, std::FILE* err,
-                const viewer::LocalClock& clock = viewer::CurrentLocalTime);
+                const vor::viewer::LocalClock& clock = vor::viewer::CurrentLocalTime);
+
+}  // namespace vor::apps

@@ -1,7 +1,9 @@
-#include "raportvor_command_line.h"
+#include "apps/raportvor_command_line.h"
 
 #include <array>
 #include <string_view>
+
+namespace vor::apps {
 
 namespace {
 
@@ -78,3 +80,5 @@ std::string RaportVorHelpText() {
 }
 
 std::string RaportVorVersionText() { return "RaportVOR " RAPORTVOR_VERSION "\n"; }
+
+}  // namespace vor::apps

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace vor::apps {
+
 struct RaportVorCommand {
   enum class Action { Window, Print, Help, Version, UsageError };
   Action action = Action::Window;
@@ -25,3 +27,5 @@ inline constexpr int RaportVorUsageStatus = 64;
 std::string RaportVorHelpText();
 std::string RaportVorVersionText();
 std::string RaportVorUsageText();
+
+}  // namespace vor::apps

@@ -1,25 +1,25 @@
 // VORkulator: the one calculator window and its event loop.
 #include <QApplication>
 
-#include "calc_dialogs.h"
-#include "display_check.h"
-#include "hint_timing_style.h"
-#include "kalkulator_form.h"
-#include "polish_translations.h"
-#include "program_icon.h"
+#include "calculator/window/calc_dialogs.h"
+#include "calculator/window/hint_timing_style.h"
+#include "calculator/window/kalkulator_form.h"
+#include "calculator/window/program_icon.h"
+#include "common/desktop/display_check.h"
+#include "common/desktop/polish_translations.h"
 
 int main(int argc, char* argv[]) {
-  if (!desktop::RequireDisplay("VORkulator", "kalkulator potrzebuje sesji graficznej.")) return 1;
+  if (!vor::desktop::RequireDisplay("VORkulator", "kalkulator potrzebuje sesji graficznej.")) return 1;
   QApplication app(argc, argv);
   // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
   // whatever the program file is called; also the program title's source.
   QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
-  calc::UseCalculatorStyle();  // the classic look the layout was drawn for, with its hint timing
-  desktop::InstallPolishQtTranslations(app);
-  QApplication::setWindowIcon(calc::ProgramIcon());
+  vor::calc::UseCalculatorStyle();  // the classic look the layout was drawn for, with its hint timing
+  vor::desktop::InstallPolishQtTranslations(app);
+  QApplication::setWindowIcon(vor::calc::ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("vorkulator"));  // Wayland finds the icon through it
-  calc::QtCalcDialogs dialogs;
-  calc::TKalkulator_Form form(dialogs);
+  vor::calc::QtCalcDialogs dialogs;
+  vor::calc::TKalkulator_Form form(dialogs);
   form.show();
   return QApplication::exec();
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "io_error.h"
-#include "report_line_filter.h"
-#include "text_file.h"
+#include "viewer/report/report_line_filter.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/text_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -16,15 +16,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool filter = std::string_view(argv[1]) == "filter";
-  viewer::IoErrorRecord io;
-  viewer::TextFile report(io);
+  vor::viewer::IoErrorRecord io;
+  vor::viewer::TextFile report(io);
   report.OpenForReading(argv[2]);
   std::string copy;
   std::size_t lines = 0;
   std::size_t bytes = 0;
   do {
     std::string_view line = report.NextLine(copy);
-    if (filter) line = viewer::FilterReportLine(line, copy);
+    if (filter) line = vor::viewer::FilterReportLine(line, copy);
     ++lines;
     bytes += line.size();
   } while (!report.AtEnd());

@@ -89,8 +89,8 @@ bool WriteReport(std::FILE* file, std::size_t size) {
 }
 
 // One line of `piece` repeated to about `size` bytes, between `head` and "koniec".
-bool WriteLongLine(std::FILE* file, std::size_t size, std::string_view head,
-                   std::string_view piece, std::string_view closing) {
+bool WriteLongLine(std::FILE* file, std::size_t size, std::string_view head, std::string_view piece,
+                   std::string_view closing) {
   std::string line(head);
   line.reserve(size + 64);
   while (line.size() < size) line += piece;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "text_rows.h"
+#include "viewer/report/text_rows.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   const std::string text = content.str();
   for (const std::int64_t width : {40, 90, 200}) {
     const auto start = std::chrono::steady_clock::now();
-    viewer::RowIndex index;
+    vor::viewer::RowIndex index;
     index.Reset({.rowWidth = width, .tabStop = 8, .advance = {}});
     std::string_view rest = text;
     while (!rest.empty()) {

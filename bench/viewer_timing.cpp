@@ -29,8 +29,8 @@
 #include <string>
 #include <string_view>
 
-#include "raport_form.h"
-#include "viewer_dialogs.h"
+#include "viewer/window/raport_form.h"
+#include "viewer/window/viewer_dialogs.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ class PaintWatch : public QApplication {
   }
 };
 
-class NoDialogs : public viewer::ViewerDialogs {
+class NoDialogs : public vor::viewer::ViewerDialogs {
  public:
   std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
   std::optional<QFont> AskFont(QWidget*, const QFont&) override { return std::nullopt; }
@@ -140,7 +140,7 @@ void TimeUntilPainted(PaintWatch& app, const char* name, int limitMs, Action act
   Report(name, static_cast<double>(timer.nsecsElapsed()) / 1e6);
 }
 
-void RunActions(PaintWatch& app, viewer::TRaport_Form& window, QAbstractScrollArea& memo,
+void RunActions(PaintWatch& app, vor::viewer::TRaport_Form& window, QAbstractScrollArea& memo,
                 const std::optional<QString>& find) {
   QWidget* keys = memo.viewport()->focusProxy() != nullptr ? memo.viewport()->focusProxy() : &memo;
   TimeUntilPainted(app, "ctrl_end_ms", kMoveLimitMs, [&] { Press(keys, Qt::Key_End, Qt::ControlModifier); });
@@ -197,9 +197,9 @@ int RunBench(int argc, char** argv) {
   PaintWatch app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
   NoDialogs dialogs;
-  viewer::ViewerFileWork files = viewer::ProgramFileWork();
-  files.saveViewerSettings = [](viewer::ViewerState&) {};  // the bench leaves no settings behind
-  viewer::TRaport_Form window(task, dialogs, files);
+  vor::viewer::ViewerFileWork files = vor::viewer::ProgramFileWork();
+  files.saveViewerSettings = [](vor::viewer::ViewerState&) {};  // the bench leaves no settings behind
+  vor::viewer::TRaport_Form window(task, dialogs, files);
   auto* memo = window.findChild<QAbstractScrollArea*>(QStringLiteral("Memo1"));
   if (memo == nullptr) {
     std::fprintf(stderr, "vor_bench_viewer: the window has no Memo1\n");

@@ -1,12 +1,12 @@
-#include "angle.h"
+#include "calculator/angle.h"
 
 #include <cmath>
 
-#include "checked_math.h"
-#include "constants.h"
-#include "register_machine.h"
+#include "calculator/checked_math.h"
+#include "calculator/constants.h"
+#include "calculator/register_machine.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // m − n × full turn for the nearest whole count n (ties to even), the product
@@ -33,4 +33,4 @@ std::optional<long double> ReadAngle(Calculator& c) {
   return negative ? -reduced : reduced;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

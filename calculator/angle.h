@@ -2,9 +2,9 @@
 // The angle measure and the reading of an angle operand.
 #include <optional>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
 // Index 1 of the angle selector is degrees; every other index is radians.
 // Read afresh by each operation that uses it.
@@ -17,4 +17,4 @@ bool DegreesSelected(const Calculator& c);
 // 2^63 turns or more.
 std::optional<long double> ReadAngle(Calculator& c);
 
-}  // namespace calc
+}  // namespace vor::calc

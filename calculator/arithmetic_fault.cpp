@@ -1,8 +1,8 @@
-#include "arithmetic_fault.h"
+#include "calculator/arithmetic_fault.h"
 
 #include <cfenv>
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 const char* FaultText(FaultKind kind) {
@@ -33,4 +33,4 @@ long double FpBarrier(long double value) {
   return held;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

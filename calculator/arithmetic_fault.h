@@ -4,7 +4,7 @@
 // results are never faults.
 #include <stdexcept>
 
-namespace calc {
+namespace vor::calc {
 
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
               "long double must be the x87 80-bit extended format");
@@ -32,4 +32,4 @@ void ThrowOnFpFault();
 // keeps the compiler from folding the step or moving it across the flag calls.
 long double FpBarrier(long double value);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,16 +1,16 @@
-#include "binary_operations.h"
+#include "calculator/binary_operations.h"
 
 #include <cmath>
 
-#include "angle.h"
-#include "checked_math.h"
-#include "constants.h"
-#include "operand_pair.h"
-#include "power.h"
-#include "register_machine.h"
-#include "report_result.h"
+#include "calculator/angle.h"
+#include "calculator/checked_math.h"
+#include "calculator/constants.h"
+#include "calculator/operand_pair.h"
+#include "calculator/power.h"
+#include "calculator/register_machine.h"
+#include "calculator/report_result.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // Minus zero is not below zero, so it counts as positive.
@@ -35,9 +35,7 @@ bool QuotientTooLarge(long double a, long double b) {
   return CheckedSubtract(DivideLogarithm(a), DivideLogarithm(b)) > LogarithmLimit;
 }
 
-long double WithSign(long double magnitude, bool negative) {
-  return negative ? -magnitude : magnitude;
-}
+long double WithSign(long double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
 
 }  // namespace
 
@@ -87,4 +85,4 @@ void Atan2Operands(Calculator& c) {
   ReportResult(c, OpAtan2, DegreesSelected(c) ? CheckedMultiply(radians, RadianFactor) : radians);
 }
 
-}  // namespace calc
+}  // namespace vor::calc

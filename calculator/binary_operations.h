@@ -4,9 +4,9 @@
 // the active register. An ArithmeticFault escapes before anything is written;
 // the operands' echo lines stay in the journal and ActiveIsX is unchanged.
 // The keypad and the buttons call the same functions.
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
 void AddOperands(Calculator& c);       // A + B
 void SubtractOperands(Calculator& c);  // A − B
@@ -15,4 +15,4 @@ void DivideOperands(Calculator& c);    // A / B; B zero: DivisionByZero; logarit
 void PowerOperands(Calculator& c);     // A^B; A negative: NegativePowerBase
 void Atan2Operands(Calculator& c);     // angle of the point (B, A) in the selected measure
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,6 +1,6 @@
-#include "calc_error.h"
+#include "calculator/calc_error.h"
 
-namespace calc {
+namespace vor::calc {
 
 std::string CalcErrorMessage(int code) {
   switch (code) {
@@ -15,4 +15,4 @@ std::string CalcErrorMessage(int code) {
   }
 }
 
-}  // namespace calc
+}  // namespace vor::calc

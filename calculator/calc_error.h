@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace calc {
+namespace vor::calc {
 
 // The refusal codes; any other value shows "???".
 enum CalcError : std::uint8_t {
@@ -18,4 +18,4 @@ enum CalcError : std::uint8_t {
 // The Polish message of a code (UTF-8).
 std::string CalcErrorMessage(int code);
 
-}  // namespace calc
+}  // namespace vor::calc

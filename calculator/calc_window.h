@@ -4,7 +4,7 @@
 // tests use a fake that records every call.
 #include <string>
 
-namespace calc {
+namespace vor::calc {
 
 enum class Register { X, Y };
 
@@ -31,4 +31,4 @@ class CalcWindow {
   virtual void ShowWarningBox(const std::string& caption, const std::string& text) = 0;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,9 +1,9 @@
 #pragma once
 // The calculator's unit-level state. The window owns one and hands it to every
 // engine function; nothing in the engine is global.
-#include "calc_window.h"
+#include "calculator/calc_window.h"
 
-namespace calc {
+namespace vor::calc {
 
 struct Calculator {
   explicit Calculator(CalcWindow& w) : window(w) {}
@@ -11,4 +11,4 @@ struct Calculator {
   bool ActiveIsX = true;  // which register operations act on; not the input focus
 };
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,10 +1,10 @@
-#include "checked_math.h"
+#include "calculator/checked_math.h"
 
 #include <cmath>
 
-#include "arithmetic_fault.h"
+#include "calculator/arithmetic_fault.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // FpBarrier pins each step between the two flag calls.
@@ -15,8 +15,7 @@ long double Checked(long double (*step)(long double), long double x) {
   return result;
 }
 
-long double Checked(long double (*step)(long double, long double), long double a,
-                    long double b) {
+long double Checked(long double (*step)(long double, long double), long double a, long double b) {
   ClearFpFlags();
   const long double result = FpBarrier(step(FpBarrier(a), FpBarrier(b)));
   ThrowOnFpFault();
@@ -64,4 +63,4 @@ std::int64_t CheckedRoundToInt64(long double x) {
   return static_cast<std::int64_t>(std::nearbyint(x));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace calc {
+namespace vor::calc {
 
 // significand × 2^(exponent − 63): the significand holds the 64-bit field with
 // its top bit set (or a denormal's bits). Exact: every step halves or doubles.
@@ -31,12 +31,12 @@ inline constexpr long double SquareLimit = FromBits(0xF61A262F55225307, 8171);
 
 // The guards of multiplication and division compare sums of natural logarithms.
 inline constexpr long double LogarithmLimit = 11800;
-inline constexpr long double SmallMultiplyLogarithm = 1;       // a magnitude of at most 1
-inline constexpr long double SmallDivideLogarithm = -12000;    // at or below the floor
+inline constexpr long double SmallMultiplyLogarithm = 1;     // a magnitude of at most 1
+inline constexpr long double SmallDivideLogarithm = -12000;  // at or below the floor
 
 // The largest whole exponent that the power takes by repeated squaring.
 inline constexpr long double IntegerExponentLimit = 2147483647;
 
 inline constexpr std::string_view PiText = "3.14159265358979323846";
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "number_text.h"
+#include "calculator/number_text.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
-constexpr int kShownDecimals = 12;        // fixed form
-constexpr int kShownSignificant = 12;     // scientific form
+constexpr int kShownDecimals = 12;          // fixed form
+constexpr int kShownSignificant = 12;       // scientific form
 constexpr int kFirstRoundingDecimals = 17;  // fixed form below 10
 constexpr int kFirstRoundingSignificant = 18;
 
@@ -116,4 +116,4 @@ std::string FormatResult(long double value) {
   return scientific ? ScientificForm(negative, magnitude) : FixedForm(negative, magnitude);
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,6 +1,6 @@
-#include "keyboard_rules.h"
+#include "calculator/keyboard_rules.h"
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -58,4 +58,4 @@ void FormKeyUp(KeyboardState& state, std::uint16_t& key) {
 
 void ModalBoxClosed(KeyboardState& state) { state.NumpadPending = false; }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -8,7 +8,7 @@
 // and later the key-up. A consumed key-down takes its character with it.
 #include <cstdint>
 
-namespace calc {
+namespace vor::calc {
 
 // Windows virtual-key codes; the window maps its own key events onto them.
 enum VirtualKey : std::uint16_t {
@@ -60,4 +60,4 @@ void FormKeyUp(KeyboardState& state, std::uint16_t& key);
 // so that the next operator or comma typed on the main keyboard is not lost.
 void ModalBoxClosed(KeyboardState& state);
 
-}  // namespace calc
+}  // namespace vor::calc

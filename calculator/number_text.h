@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace vor::calc {
 
 struct ParsedOperand {
   std::int32_t status = 0;  // 0 accepted; else 1-based character position of the refusal
@@ -20,4 +20,4 @@ ParsedOperand ParseOperand(std::string_view registerText);
 // The value text shown in the register and the journal (at most 21 characters).
 std::string FormatResult(long double value);
 
-}  // namespace calc
+}  // namespace vor::calc

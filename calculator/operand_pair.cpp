@@ -1,17 +1,15 @@
-#include "operand_pair.h"
+#include "calculator/operand_pair.h"
 
-#include "register_machine.h"
+#include "calculator/register_machine.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // Makes the other register the one that ReadOperand reads, for as long as it
 // lives. Neither the focus nor the colours change.
 class OtherRegisterActive {
  public:
-  explicit OtherRegisterActive(Calculator& c) : c_(c), activeIsX_(c.ActiveIsX) {
-    c_.ActiveIsX = !activeIsX_;
-  }
+  explicit OtherRegisterActive(Calculator& c) : c_(c), activeIsX_(c.ActiveIsX) { c_.ActiveIsX = !activeIsX_; }
   ~OtherRegisterActive() { c_.ActiveIsX = activeIsX_; }
   OtherRegisterActive(const OtherRegisterActive&) = delete;
   OtherRegisterActive& operator=(const OtherRegisterActive&) = delete;
@@ -36,4 +34,4 @@ std::optional<OperandValues> ReadOperandPair(Calculator& c) {
   return OperandValues{*a, *b};
 }
 
-}  // namespace calc
+}  // namespace vor::calc

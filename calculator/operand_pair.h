@@ -3,9 +3,9 @@
 // the active one, each with its echo line.
 #include <optional>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
 struct OperandValues {
   long double a = 0;  // the other register
@@ -17,4 +17,4 @@ struct OperandValues {
 // however the reading ends, an ArithmeticFault thrown while reading A included.
 std::optional<OperandValues> ReadOperandPair(Calculator& c);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "arithmetic_fault.h"
-#include "number_text.h"
-#include "power_of_ten.h"
-#include "utf8_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/number_text.h"
+#include "calculator/power_of_ten.h"
+#include "calculator/utf8_text.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // Exponents and digit counts beyond this are far outside every range rule; holding them
@@ -47,7 +47,9 @@ Scan ScanOperand(std::string_view t) {
     return s;
   };
   // Each step M·10 + digit is computed exactly and rounded once.
-  const auto takeDigit = [&](char ch) { s.mantissa = std::fmal(s.mantissa, 10.0L, static_cast<long double>(ch - '0')); };
+  const auto takeDigit = [&](char ch) {
+    s.mantissa = std::fmal(s.mantissa, 10.0L, static_cast<long double>(ch - '0'));
+  };
 
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) s.negative = t[i++] == '-';
   if (i == t.size()) return refuse(i);
@@ -99,4 +101,4 @@ ParsedOperand ParseOperand(std::string_view registerText) {
   return result;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

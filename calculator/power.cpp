@@ -1,17 +1,15 @@
-#include "power.h"
+#include "calculator/power.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "checked_math.h"
-#include "constants.h"
+#include "calculator/checked_math.h"
+#include "calculator/constants.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
-bool IsSmallWholeNumber(long double x) {
-  return std::trunc(x) == x && std::fabs(x) <= IntegerExponentLimit;
-}
+bool IsSmallWholeNumber(long double x) { return std::trunc(x) == x && std::fabs(x) <= IntegerExponentLimit; }
 
 // Square-and-multiply from the lowest bit; the base is squared only while
 // higher bits remain, so no needless square can overflow.
@@ -37,4 +35,4 @@ long double RaiseToPower(long double base, long double exponent) {
   return CheckedExp(CheckedMultiply(exponent, CheckedLog(base)));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

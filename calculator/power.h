@@ -1,7 +1,7 @@
 #pragma once
 // The power of a base that is not negative.
 
-namespace calc {
+namespace vor::calc {
 
 // base^exponent for base >= 0 (minus zero counts as zero), by the first rule
 // that applies: exponent 0 gives 1; base 0 with a positive exponent gives 0;
@@ -13,4 +13,4 @@ namespace calc {
 // operation for an infinite exponent that no earlier rule settles.
 long double RaiseToPower(long double base, long double exponent);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,6 +1,6 @@
-#include "power_of_ten.h"
+#include "calculator/power_of_ten.h"
 
-namespace calc {
+namespace vor::calc {
 
 long double ScaleByPowerOfTen(long double value, int n) {
   const bool divide = n < 0;
@@ -19,4 +19,4 @@ long double ScaleByPowerOfTen(long double value, int n) {
   return result;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -9,7 +9,7 @@
 // big integers and compare the bits.
 #include <array>
 
-namespace calc {
+namespace vor::calc {
 
 inline constexpr int PowerOfTenRange = 5120;  // |n| from which a text is infinite or zero
 
@@ -31,11 +31,11 @@ inline constexpr std::array<long double, 32> PowersOfTenUnits = {
     0xB5E620F480000000p-17L,  // 1e14
     0xE35FA931A0000000p-14L,  // 1e15
     0x8E1BC9BF04000000p-10L,  // 1e16
-    0xB1A2BC2EC5000000p-7L,  // 1e17
-    0xDE0B6B3A76400000p-4L,  // 1e18
-    0x8AC7230489E80000p+0L,  // 1e19
-    0xAD78EBC5AC620000p+3L,  // 1e20
-    0xD8D726B7177A8000p+6L,  // 1e21
+    0xB1A2BC2EC5000000p-7L,   // 1e17
+    0xDE0B6B3A76400000p-4L,   // 1e18
+    0x8AC7230489E80000p+0L,   // 1e19
+    0xAD78EBC5AC620000p+3L,   // 1e20
+    0xD8D726B7177A8000p+6L,   // 1e21
     0x878678326EAC9000p+10L,  // 1e22
     0xA968163F0A57B400p+13L,  // 1e23
     0xD3C21BCECCEDA100p+16L,  // 1e24
@@ -49,16 +49,16 @@ inline constexpr std::array<long double, 32> PowersOfTenUnits = {
 };
 
 inline constexpr std::array<long double, 16> PowersOfTenThirtySeconds = {
-    0x8000000000000000p-63L,  // 1e0
-    0x9DC5ADA82B70B59Ep+43L,  // 1e32
-    0xC2781F49FFCFA6D5p+149L,  // 1e64
-    0xEFB3AB16C59B14A3p+255L,  // 1e96
-    0x93BA47C980E98CE0p+362L,  // 1e128
-    0xB616A12B7FE617AAp+468L,  // 1e160
-    0xE070F78D3927556Bp+574L,  // 1e192
-    0x8A5296FFE33CC930p+681L,  // 1e224
-    0xAA7EEBFB9DF9DE8Ep+787L,  // 1e256
-    0xD226FC195C6A2F8Cp+893L,  // 1e288
+    0x8000000000000000p-63L,    // 1e0
+    0x9DC5ADA82B70B59Ep+43L,    // 1e32
+    0xC2781F49FFCFA6D5p+149L,   // 1e64
+    0xEFB3AB16C59B14A3p+255L,   // 1e96
+    0x93BA47C980E98CE0p+362L,   // 1e128
+    0xB616A12B7FE617AAp+468L,   // 1e160
+    0xE070F78D3927556Bp+574L,   // 1e192
+    0x8A5296FFE33CC930p+681L,   // 1e224
+    0xAA7EEBFB9DF9DE8Ep+787L,   // 1e256
+    0xD226FC195C6A2F8Cp+893L,   // 1e288
     0x81842F29F2CCE376p+1000L,  // 1e320
     0x9FA42700DB900AD2p+1106L,  // 1e352
     0xC4C5E310AEF8AA17p+1212L,  // 1e384
@@ -68,12 +68,12 @@ inline constexpr std::array<long double, 16> PowersOfTenThirtySeconds = {
 };
 
 inline constexpr std::array<long double, 10> PowersOfTenFiveTwelfths = {
-    0x8000000000000000p-63L,  // 1e0
-    0xE319A0AEA60E91C7p+1637L,  // 1e512
-    0xC976758681750C17p+3338L,  // 1e1024
-    0xB2B8353B3993A7E4p+5039L,  // 1e1536
-    0x9E8B3B5DC53D5DE5p+6740L,  // 1e2048
-    0x8CA554C020A1F0A6p+8441L,  // 1e2560
+    0x8000000000000000p-63L,     // 1e0
+    0xE319A0AEA60E91C7p+1637L,   // 1e512
+    0xC976758681750C17p+3338L,   // 1e1024
+    0xB2B8353B3993A7E4p+5039L,   // 1e1536
+    0x9E8B3B5DC53D5DE5p+6740L,   // 1e2048
+    0x8CA554C020A1F0A6p+8441L,   // 1e2560
     0xF9895D25D88B5A8Bp+10141L,  // 1e3072
     0xDD5DC8A2BF27F3F8p+11842L,  // 1e3584
     0xC46052028A20979Bp+13543L,  // 1e4096
@@ -84,4 +84,4 @@ inline constexpr std::array<long double, 10> PowersOfTenFiveTwelfths = {
 // three) steps rounded to extended. Requires |n| < PowerOfTenRange.
 long double ScaleByPowerOfTen(long double value, int n);
 
-}  // namespace calc
+}  // namespace vor::calc

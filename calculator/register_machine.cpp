@@ -1,9 +1,9 @@
-#include "register_machine.h"
+#include "calculator/register_machine.h"
 
-#include "number_text.h"
-#include "utf8_text.h"
+#include "calculator/number_text.h"
+#include "calculator/utf8_text.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 void Select(Calculator& c, Register chosen, Register other, bool activeIsX) {
@@ -58,4 +58,4 @@ void ShowErrorMessage(Calculator& c, int code) {
   c.window.ShowWarningBox(std::string(ErrorCaption), CalcErrorMessage(code));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

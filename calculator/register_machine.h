@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "calculator.h"
+#include "calculator/calc_error.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
-inline constexpr int RegisterTextLimit = 27;  // characters the program itself writes
+inline constexpr int RegisterTextLimit = 27;                // characters the program itself writes
 inline constexpr std::string_view ErrorMarker = " Błąd";    // appended to a refused register
 inline constexpr std::string_view ErrorCaption = " Błąd!";  // caption of the refusal box
 
@@ -38,4 +38,4 @@ std::optional<long double> ReadActiveOperand(Calculator& c);
 void FailActive(Calculator& c, int code);
 void ShowErrorMessage(Calculator& c, int code);
 
-}  // namespace calc
+}  // namespace vor::calc

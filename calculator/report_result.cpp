@@ -1,11 +1,11 @@
-#include "report_result.h"
+#include "calculator/report_result.h"
 
 #include <string>
 
-#include "number_text.h"
-#include "register_machine.h"
+#include "calculator/number_text.h"
+#include "calculator/register_machine.h"
 
-namespace calc {
+namespace vor::calc {
 
 const std::string_view OperationNames[16] = {
     "", "sin", "cos", "tan", "atan", "ln", "exp", "sqrt", "sqr", "1/", "^", "*", "/", "+", "-", "artG",
@@ -28,4 +28,4 @@ void ReportResult(Calculator& c, OperationCode code, long double value) {
   c.window.AppendJournalLine(ResultLabel(code, c.ActiveIsX) + text + " --> " + (c.ActiveIsX ? "x" : "y"));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -3,13 +3,26 @@
 #include <string>
 #include <string_view>
 
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
 enum OperationCode : std::uint8_t {
-  OpSin = 1, OpCos, OpTan, OpAtan, OpLn, OpExp, OpSqrt, OpSqr, OpRecip,
-  OpPower, OpMul, OpDiv, OpAdd, OpSub, OpAtan2,
+  OpSin = 1,
+  OpCos,
+  OpTan,
+  OpAtan,
+  OpLn,
+  OpExp,
+  OpSqrt,
+  OpSqr,
+  OpRecip,
+  OpPower,
+  OpMul,
+  OpDiv,
+  OpAdd,
+  OpSub,
+  OpAtan2,
 };
 
 // Indexed 1..15 by OperationCode; entry 0 is unused.
@@ -21,4 +34,4 @@ std::string ResultLabel(OperationCode code, bool activeIsX);
 // Writes FormatResult(value) into the active register, then appends the result line.
 void ReportResult(Calculator& c, OperationCode code, long double value);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,15 +1,15 @@
-#include "unary_operations.h"
+#include "calculator/unary_operations.h"
 
 #include <cmath>
 #include <string>
 
-#include "angle.h"
-#include "checked_math.h"
-#include "constants.h"
-#include "register_machine.h"
-#include "report_result.h"
+#include "calculator/angle.h"
+#include "calculator/checked_math.h"
+#include "calculator/constants.h"
+#include "calculator/register_machine.h"
+#include "calculator/report_result.h"
 
-namespace calc {
+namespace vor::calc {
 
 // Comparisons with zero below are IEEE ones: minus zero is neither negative
 // nor different from zero.
@@ -82,4 +82,4 @@ void Reciprocal(Calculator& c) {
 
 void EnterPi(Calculator& c) { SetActiveText(c, std::string(PiText)); }
 
-}  // namespace calc
+}  // namespace vor::calc

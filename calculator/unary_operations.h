@@ -3,9 +3,9 @@
 // register, refuses an operand outside its domain (FailActive), or writes the
 // result through ReportResult. An ArithmeticFault escapes before anything is
 // written; the operand's echo line stays in the journal.
-#include "calculator.h"
+#include "calculator/calculator.h"
 
-namespace calc {
+namespace vor::calc {
 
 void Sine(Calculator& c);              // angle operand
 void Cosine(Calculator& c);            // angle operand
@@ -20,4 +20,4 @@ void Reciprocal(Calculator& c);        // zero: ZeroNumber
 // Puts the pi text into the active register; reads nothing, writes no journal line.
 void EnterPi(Calculator& c);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,6 +1,6 @@
-#include "utf8_text.h"
+#include "calculator/utf8_text.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0U) == 0x80U; }
@@ -41,4 +41,4 @@ std::string FirstCharacters(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, end));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

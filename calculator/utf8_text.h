@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace vor::calc {
 
 // Removes leading and trailing code points 0..32; every other character stays.
 std::string_view TrimControlAndBlank(std::string_view text);
@@ -16,4 +16,4 @@ std::size_t CountCharacters(std::string_view text);
 // The first `limit` code points of text (all of it when shorter).
 std::string FirstCharacters(std::string_view text, std::size_t limit);
 
-}  // namespace calc
+}  // namespace vor::calc

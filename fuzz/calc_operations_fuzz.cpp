@@ -10,45 +10,45 @@
 #include <string>
 #include <vector>
 
-#include "arithmetic_fault.h"
-#include "binary_operations.h"
-#include "calc_error.h"
-#include "calculator.h"
-#include "fake_calc_window.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "register_machine.h"
-#include "report_result.h"
-#include "unary_operations.h"
-#include "utf8_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/binary_operations.h"
+#include "calculator/calc_error.h"
+#include "calculator/calculator.h"
+#include "calculator/number_text.h"
+#include "calculator/register_machine.h"
+#include "calculator/report_result.h"
+#include "calculator/unary_operations.h"
+#include "calculator/utf8_text.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/fake_calc_window.h"
 
 namespace {
 
-using calc::Register;
-using fuzzing::Require;
+using vor::calc::Register;
+using vor::fuzzing::Require;
 
 struct Operation {
-  void (*run)(calc::Calculator&);
-  calc::OperationCode code;
+  void (*run)(vor::calc::Calculator&);
+  vor::calc::OperationCode code;
   bool twoOperands;
 };
 
 constexpr std::array<Operation, 15> Operations = {{
-    {calc::Sine, calc::OpSin, false},
-    {calc::Cosine, calc::OpCos, false},
-    {calc::Tangent, calc::OpTan, false},
-    {calc::ArcTangent, calc::OpAtan, false},
-    {calc::NaturalLogarithm, calc::OpLn, false},
-    {calc::Exponential, calc::OpExp, false},
-    {calc::SquareRoot, calc::OpSqrt, false},
-    {calc::Square, calc::OpSqr, false},
-    {calc::Reciprocal, calc::OpRecip, false},
-    {calc::PowerOperands, calc::OpPower, true},
-    {calc::MultiplyOperands, calc::OpMul, true},
-    {calc::DivideOperands, calc::OpDiv, true},
-    {calc::AddOperands, calc::OpAdd, true},
-    {calc::SubtractOperands, calc::OpSub, true},
-    {calc::Atan2Operands, calc::OpAtan2, true},
+    {vor::calc::Sine, vor::calc::OpSin, false},
+    {vor::calc::Cosine, vor::calc::OpCos, false},
+    {vor::calc::Tangent, vor::calc::OpTan, false},
+    {vor::calc::ArcTangent, vor::calc::OpAtan, false},
+    {vor::calc::NaturalLogarithm, vor::calc::OpLn, false},
+    {vor::calc::Exponential, vor::calc::OpExp, false},
+    {vor::calc::SquareRoot, vor::calc::OpSqrt, false},
+    {vor::calc::Square, vor::calc::OpSqr, false},
+    {vor::calc::Reciprocal, vor::calc::OpRecip, false},
+    {vor::calc::PowerOperands, vor::calc::OpPower, true},
+    {vor::calc::MultiplyOperands, vor::calc::OpMul, true},
+    {vor::calc::DivideOperands, vor::calc::OpDiv, true},
+    {vor::calc::AddOperands, vor::calc::OpAdd, true},
+    {vor::calc::SubtractOperands, vor::calc::OpSub, true},
+    {vor::calc::Atan2Operands, vor::calc::OpAtan2, true},
 }};
 
 Register Other(Register r) { return r == Register::X ? Register::Y : Register::X; }
@@ -62,40 +62,41 @@ void RequireOnlyEchoLines(const std::vector<std::string>& journal, const Operati
 }
 
 std::string Marked(const std::string& text) {
-  return calc::FirstCharacters(std::string(calc::TrimControlAndBlank(text)) + std::string(calc::ErrorMarker),
-                               calc::RegisterTextLimit);
+  return vor::calc::FirstCharacters(
+      std::string(vor::calc::TrimControlAndBlank(text)) + std::string(vor::calc::ErrorMarker),
+      vor::calc::RegisterTextLimit);
 }
 
-void RequireRefusal(const calc::testing::FakeCalcWindow& window, const Operation& op, Register active,
+void RequireRefusal(const vor::calc::testing::FakeCalcWindow& window, const Operation& op, Register active,
                     const std::string& x, const std::string& y) {
-  const calc::testing::FakeCalcWindow::Box& box = window.Boxes().front();
-  Require(box.caption == calc::ErrorCaption, "refusal caption", box.caption);
+  const vor::calc::testing::FakeCalcWindow::Box& box = window.Boxes().front();
+  Require(box.caption == vor::calc::ErrorCaption, "refusal caption", box.caption);
   int code = 0;
-  for (int c = calc::NotANumber; c <= calc::NegativePowerBase; ++c) {
-    if (box.text == calc::CalcErrorMessage(c)) code = c;
+  for (int c = vor::calc::NotANumber; c <= vor::calc::NegativePowerBase; ++c) {
+    if (box.text == vor::calc::CalcErrorMessage(c)) code = c;
   }
   Require(code != 0, "unknown refusal message", box.text);
   const bool xChanged = window.Text(Register::X) != x;
   const bool yChanged = window.Text(Register::Y) != y;
   // A marker can be cut away entirely when the text fills the register already.
   Require(!(xChanged && yChanged), "a refusal changed both registers");
-  const Register marked = code != calc::NotANumber || !op.twoOperands ? active
-                          : calc::ParseOperand(active == Register::X ? y : x).status != 0 ? Other(active)
-                                                                                          : active;
-  Require(code == calc::NotANumber || marked == active, "an operation refused the other register");
+  const Register marked = code != vor::calc::NotANumber || !op.twoOperands                     ? active
+                          : vor::calc::ParseOperand(active == Register::X ? y : x).status != 0 ? Other(active)
+                                                                                               : active;
+  Require(code == vor::calc::NotANumber || marked == active, "an operation refused the other register");
   const std::string& before = marked == Register::X ? x : y;
   Require(window.Text(marked) == Marked(before), "marker", window.Text(marked));
   Require(window.Text(Other(marked)) == (marked == Register::X ? y : x), "the unmarked register changed");
   RequireOnlyEchoLines(window.Journal(), op);
 }
 
-void RequireResult(const calc::testing::FakeCalcWindow& window, const Operation& op, Register active,
+void RequireResult(const vor::calc::testing::FakeCalcWindow& window, const Operation& op, Register active,
                    const std::string& x, const std::string& y) {
   const std::vector<std::string>& journal = window.Journal();
   Require(!journal.empty(), "a result without a result line");
   const std::string& line = journal.back();
   const bool activeIsX = active == Register::X;
-  const std::string label = calc::ResultLabel(op.code, activeIsX);
+  const std::string label = vor::calc::ResultLabel(op.code, activeIsX);
   const std::string tail = std::string(" --> ") + (activeIsX ? "x" : "y");
   Require(line.starts_with(label) && line.ends_with(tail), "result line", line);
   const std::string shown = line.substr(label.size(), line.size() - label.size() - tail.size());
@@ -117,17 +118,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string x = in.ConsumeRandomLengthString(64);
   const std::string y = in.ConsumeRemainingBytesAsString();
 
-  calc::testing::FakeCalcWindow window;
+  vor::calc::testing::FakeCalcWindow window;
   window.Type(Register::X, x);
   window.Type(Register::Y, y);
   window.SelectAngleIndex(measure);
-  calc::Calculator c(window);
+  vor::calc::Calculator c(window);
   c.ActiveIsX = active == Register::X;
 
   bool faulted = false;
   try {
     op.run(c);
-  } catch (const calc::ArithmeticFault&) {
+  } catch (const vor::calc::ArithmeticFault&) {
     faulted = true;
   }
   Require(c.ActiveIsX == (active == Register::X), "the active register changed");

@@ -9,42 +9,42 @@
 #include <cmath>
 #include <string>
 
-#include "arithmetic_fault.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/number_text.h"
+#include "fuzz/fuzz_check.h"
 
-namespace fuzzing {
+namespace vor::fuzzing {
 
 inline bool IsDisplayAboveLargest(const std::string& shown) {
   return shown == " 1.18973149536E+4932" || shown == "-1.18973149536E+4932";
 }
 
 inline void CheckDisplay(long double value) {
-  const std::string shown = calc::FormatResult(value);
+  const std::string shown = vor::calc::FormatResult(value);
   const bool negative = std::signbit(value) && value != 0;
   Require(shown.size() <= (negative ? 21U : 20U), "value text too long", shown);
   if (std::isnan(value)) return;  // no operation hands one over; shown plainly
   if (std::isinf(value)) {
     Require(shown == std::string(16, ' ') + (negative ? "-Inf" : "+Inf"), "infinity text", shown);
-    Require(calc::ParseOperand(shown).status != 0, "an infinity text must be refused", shown);
+    Require(vor::calc::ParseOperand(shown).status != 0, "an infinity text must be refused", shown);
     return;
   }
   const long double magnitude = std::fabs(value);
   const bool scientific = magnitude != 0 && (magnitude < 0.1L || magnitude >= 1000000.0L);
   Require(scientific == (shown.find('E') != std::string::npos), "form does not match the magnitude", shown);
 
-  calc::ParsedOperand again;
+  vor::calc::ParsedOperand again;
   try {
-    again = calc::ParseOperand(shown);
-  } catch (const calc::ArithmeticFault& fault) {
+    again = vor::calc::ParseOperand(shown);
+  } catch (const vor::calc::ArithmeticFault& fault) {
     Require(IsDisplayAboveLargest(shown), "value text does not read back", shown + ": " + fault.what());
     return;
   }
   Require(again.status == 0, "value text refused when read", shown);
-  const std::string reshown = calc::FormatResult(again.value);
-  const calc::ParsedOperand third = calc::ParseOperand(reshown);
+  const std::string reshown = vor::calc::FormatResult(again.value);
+  const vor::calc::ParsedOperand third = vor::calc::ParseOperand(reshown);
   Require(third.status == 0 && third.value == again.value, "value text reads back as another value",
           shown + " -> " + reshown);
 }
 
-}  // namespace fuzzing
+}  // namespace vor::fuzzing

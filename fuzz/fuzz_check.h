@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzing {
+namespace vor::fuzzing {
 
 [[noreturn]] inline void Fail(std::string_view what, std::string_view detail) {
   std::fprintf(stderr, "property failed: %.*s\n  %.*s\n", static_cast<int>(what.size()), what.data(),
@@ -33,4 +33,4 @@ inline std::string Escaped(std::string_view bytes) {
   return out;
 }
 
-}  // namespace fuzzing
+}  // namespace vor::fuzzing

@@ -4,15 +4,15 @@
 // reads back as itself. Patterns whose top bit contradicts the
 // exponent (unnormals, pseudo-denormals) are made by no arithmetic, so the bit is
 // set from the exponent.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <cmath>
 
-#include "display_read_back.h"
-#include "exact_model.h"
-#include "fuzz_check.h"
+#include "fuzz/display_read_back.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/exact_model.h"
 
 namespace {
 
@@ -37,10 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 10) return 0;  // only the first ten bytes count
   const long double value = ExtendedFromBytes(data);
   if (!std::isnan(value)) {
-    const std::string shown = calc::FormatResult(value);
-    const std::string exact = calc::testing::ModelFormat(value);
-    fuzzing::Require(shown == exact, "display differs from the exact decimal expansion", shown + " instead of " + exact);
+    const std::string shown = vor::calc::FormatResult(value);
+    const std::string exact = vor::calc::testing::ModelFormat(value);
+    vor::fuzzing::Require(shown == exact, "display differs from the exact decimal expansion",
+                          shown + " instead of " + exact);
   }
-  fuzzing::CheckDisplay(value);
+  vor::fuzzing::CheckDisplay(value);
   return 0;
 }

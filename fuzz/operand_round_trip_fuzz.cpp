@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic_fault.h"
-#include "display_read_back.h"
-#include "exact_model.h"
-#include "extended_bits.h"
-#include "fuzz_check.h"
-#include "number_text.h"
-#include "utf8_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/number_text.h"
+#include "calculator/utf8_text.h"
+#include "fuzz/display_read_back.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/exact_model.h"
+#include "tests/support/extended_bits.h"
 
 namespace {
 
@@ -35,18 +35,18 @@ bool IsPlausibleNumber(std::string_view cleaned) {
 
 void RequireExactValue(const std::string& cleaned, const std::optional<long double>& value) {
   if (!IsPlausibleNumber(cleaned)) return;
-  const std::optional<long double> exact = calc::testing::ModelReadValue(cleaned);
-  fuzzing::Require(exact.has_value() == value.has_value(), value ? "should overflow" : "should not overflow",
-                   fuzzing::Escaped(cleaned));
+  const std::optional<long double> exact = vor::calc::testing::ModelReadValue(cleaned);
+  vor::fuzzing::Require(exact.has_value() == value.has_value(), value ? "should overflow" : "should not overflow",
+                        vor::fuzzing::Escaped(cleaned));
   if (!exact) return;
-  const auto got = calc::testing::BitsOf(*value);
-  const auto want = calc::testing::BitsOf(*exact);
-  fuzzing::Require(got == want, "read a value other than the exact steps give", fuzzing::Escaped(cleaned));
+  const auto got = vor::calc::testing::BitsOf(*value);
+  const auto want = vor::calc::testing::BitsOf(*exact);
+  vor::fuzzing::Require(got == want, "read a value other than the exact steps give", vor::fuzzing::Escaped(cleaned));
 }
 
 // The cleaned text of a register: trimmed, "0" when empty, the first comma a point.
 std::string Cleaned(std::string_view raw) {
-  std::string text(calc::TrimControlAndBlank(raw));
+  std::string text(vor::calc::TrimControlAndBlank(raw));
   if (text.empty()) return "0";
   if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
   return text;
@@ -55,22 +55,22 @@ std::string Cleaned(std::string_view raw) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using fuzzing::Require;
+  using vor::fuzzing::Require;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  calc::ParsedOperand read;
+  vor::calc::ParsedOperand read;
   try {
-    read = calc::ParseOperand(text);
-  } catch (const calc::ArithmeticFault& fault) {
-    Require(fault.Kind() == calc::FaultKind::Overflow, "reading faults only by overflow", fault.what());
+    read = vor::calc::ParseOperand(text);
+  } catch (const vor::calc::ArithmeticFault& fault) {
+    Require(fault.Kind() == vor::calc::FaultKind::Overflow, "reading faults only by overflow", fault.what());
     RequireExactValue(Cleaned(text), std::nullopt);
     return 0;
   }
   if (read.status != 0) {
-    const auto last = static_cast<std::int64_t>(calc::CountCharacters(read.text)) + 1;
-    Require(read.status >= 1 && read.status <= last, "refusal position outside the text", fuzzing::Escaped(text));
+    const auto last = static_cast<std::int64_t>(vor::calc::CountCharacters(read.text)) + 1;
+    Require(read.status >= 1 && read.status <= last, "refusal position outside the text", vor::fuzzing::Escaped(text));
     return 0;
   }
   RequireExactValue(read.text, read.value);
-  fuzzing::CheckDisplay(read.value);
+  vor::fuzzing::CheckDisplay(read.value);
   return 0;
 }

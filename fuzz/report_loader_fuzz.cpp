@@ -9,18 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "reference_report_line_filter.h"
-#include "report_loader.h"
-#include "report_sample.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "text_file_model.h"
-#include "windows_1250.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/text_file_model.h"
+#include "tests/support/reference_report_line_filter.h"
+#include "tests/support/report_sample.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/windows_1250.h"
 
 namespace {
 
-using fuzzing::Require;
+using vor::fuzzing::Require;
 
 constexpr std::array<std::string_view, 3> EndMarkers = {
     "VOR> VOR> VOR> VOR> VOR> VOR> VOR> VOR> VOR",
@@ -36,20 +36,20 @@ bool EndsTheReport(const std::string& line) {
 }
 
 std::vector<std::string> ModelBody(const std::string& content) {
-  fuzzing::ModelFile file(content);
+  vor::fuzzing::ModelFile file(content);
   for (int i = 0; i < 14; ++i) file.SkipLine();
   std::vector<std::string> body;
   do {
     std::string line = file.ReadLine();
     file.SkipLine();
     if (EndsTheReport(line)) break;
-    report_test::ReferenceFilter(line);
-    if (!line.empty()) body.push_back(viewer::Windows1250ToUtf8(line));
+    vor::report_test::ReferenceFilter(line);
+    if (!line.empty()) body.push_back(vor::viewer::Windows1250ToUtf8(line));
   } while (!file.AtEnd());
   return body;
 }
 
-class LinesOutput : public report_test::LineRecordingOutput {
+class LinesOutput : public vor::report_test::LineRecordingOutput {
  protected:
   void CheckBatch(std::string_view text) override {
     Require(text.ends_with('\n'), "a batch must end with a whole line");
@@ -59,16 +59,16 @@ class LinesOutput : public report_test::LineRecordingOutput {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
+  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
   if (size == 0) return 0;
   std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (data[0] & 1) content.insert(0, report_test::Header());
-  viewer::ViewerState state;
-  viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
-  viewer::testing::WriteBytes(scratch.Dir() + "zadanie.rpt", content);
+  if (data[0] & 1) content.insert(0, vor::report_test::Header());
+  vor::viewer::ViewerState state;
+  vor::viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
+  vor::viewer::testing::WriteBytes(scratch.Dir() + "zadanie.rpt", content);
 
   LinesOutput output;
-  const std::int32_t result = viewer::LoadReport(state, output, report_test::FirstLoad);
+  const std::int32_t result = vor::viewer::LoadReport(state, output, vor::report_test::FirstLoad);
   Require(result == 0, "a readable report gave the result", std::to_string(result));
   Require(output.clears == 1 && output.lines.size() >= 3, "the banner is missing");
   Require(output.lines[2] == std::string(70, '='), "the banner's rule", output.lines[2]);
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string detail = std::to_string(body.size()) + " lines instead of " + std::to_string(expected.size());
     for (std::size_t i = 0; i < body.size() && i < expected.size(); ++i) {
       if (body[i] == expected[i]) continue;
-      detail += "; line " + std::to_string(i + 1) + ": " + fuzzing::Escaped(body[i]) + " instead of " +
-                fuzzing::Escaped(expected[i]);
+      detail += "; line " + std::to_string(i + 1) + ": " + vor::fuzzing::Escaped(body[i]) + " instead of " +
+                vor::fuzzing::Escaped(expected[i]);
       break;
     }
-    fuzzing::Fail("the loaded body differs from the model", detail);
+    vor::fuzzing::Fail("the loaded body differs from the model", detail);
   }
   return 0;
 }

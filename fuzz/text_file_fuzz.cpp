@@ -11,44 +11,45 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "io_error.h"
-#include "temp_dir.h"
-#include "text_file.h"
-#include "text_file_model.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/text_file_model.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/text_file.h"
 
 namespace {
 
-using fuzzing::Require;
-using fuzzing::Integer;
-using fuzzing::ModelFile;
+using vor::fuzzing::Integer;
+using vor::fuzzing::ModelFile;
+using vor::fuzzing::Require;
 
 enum Op : std::uint8_t { ReadLine, SkipLine, AtEnd, ReadInteger, NextLine, OpCount };
 
-void RunOp(Op op, viewer::TextFile& file, ModelFile& model, viewer::IoErrorRecord& io) {
+void RunOp(Op op, vor::viewer::TextFile& file, ModelFile& model, vor::viewer::IoErrorRecord& io) {
   switch (op) {
     case ReadLine: {
       const std::string got = file.ReadLine();
       const std::string want = model.ReadLine();
-      Require(got == want, "ReadLine", fuzzing::Escaped(got) + " instead of " + fuzzing::Escaped(want));
-      Require(io.Take() == viewer::IoOk, "ReadLine recorded an error");
+      Require(got == want, "ReadLine", vor::fuzzing::Escaped(got) + " instead of " + vor::fuzzing::Escaped(want));
+      Require(io.Take() == vor::viewer::IoOk, "ReadLine recorded an error");
       return;
     }
     case SkipLine:
       file.SkipLine();
       model.SkipLine();
-      Require(io.Take() == viewer::IoOk, "SkipLine recorded an error");
+      Require(io.Take() == vor::viewer::IoOk, "SkipLine recorded an error");
       return;
     case AtEnd:
       Require(file.AtEnd() == model.AtEnd(), "AtEnd");
-      Require(io.Take() == viewer::IoOk, "AtEnd recorded an error");
+      Require(io.Take() == vor::viewer::IoOk, "AtEnd recorded an error");
       return;
     case ReadInteger: {
       const std::int32_t got = file.ReadInteger();
       const Integer want = model.ReadInteger();
-      Require(got == want.value, "ReadInteger value", std::to_string(got) + " instead of " + std::to_string(want.value));
+      Require(got == want.value, "ReadInteger value",
+              std::to_string(got) + " instead of " + std::to_string(want.value));
       const std::int32_t code = io.Take();
-      Require(code == (want.valid ? viewer::IoOk : viewer::IoInvalidNumericInput), "ReadInteger code",
+      Require(code == (want.valid ? vor::viewer::IoOk : vor::viewer::IoInvalidNumericInput), "ReadInteger code",
               std::to_string(code));
       return;
     }
@@ -57,15 +58,15 @@ void RunOp(Op op, viewer::TextFile& file, ModelFile& model, viewer::IoErrorRecor
       const std::string got(file.NextLine(spare));
       const std::string want = model.ReadLine();
       model.SkipLine();
-      Require(got == want, "NextLine", fuzzing::Escaped(got) + " instead of " + fuzzing::Escaped(want));
-      Require(io.Take() == viewer::IoOk, "NextLine recorded an error");
+      Require(got == want, "NextLine", vor::fuzzing::Escaped(got) + " instead of " + vor::fuzzing::Escaped(want));
+      Require(io.Take() == vor::viewer::IoOk, "NextLine recorded an error");
       return;
     }
     case OpCount: break;
   }
 }
 
-void RunOnClosed(Op op, viewer::TextFile& file, viewer::IoErrorRecord& io) {
+void RunOnClosed(Op op, vor::viewer::TextFile& file, vor::viewer::IoErrorRecord& io) {
   std::string spare;
   const bool yieldsNothing = op == ReadLine   ? file.ReadLine().empty()
                              : op == SkipLine ? (file.SkipLine(), true)
@@ -73,13 +74,13 @@ void RunOnClosed(Op op, viewer::TextFile& file, viewer::IoErrorRecord& io) {
                              : op == NextLine ? file.NextLine(spare).empty()
                                               : file.ReadInteger() == 0;
   Require(yieldsNothing, "a closed file yields something");
-  Require(io.Take() == viewer::IoFileNotOpenForInput, "a read of a closed file must record 104");
+  Require(io.Take() == vor::viewer::IoFileNotOpenForInput, "a read of a closed file must record 104");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
+  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
   const std::string path = scratch.Dir() + "file.txt";
 
   FuzzedDataProvider in(data, size);
@@ -88,13 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char filler = " \rx"[in.ConsumeIntegralInRange(0, 2)];
   std::vector<std::uint8_t> ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 48));
   std::string content = in.ConsumeRemainingBytesAsString();
-  if (nearBufferEnd) content.insert(0, std::string(viewer::TextFileBufferSize - 1 - shift, filler) + '\n');
-  viewer::testing::WriteBytes(path, content);
+  if (nearBufferEnd) content.insert(0, std::string(vor::viewer::TextFileBufferSize - 1 - shift, filler) + '\n');
+  vor::viewer::testing::WriteBytes(path, content);
 
-  viewer::IoErrorRecord io;
-  viewer::TextFile file(io);
+  vor::viewer::IoErrorRecord io;
+  vor::viewer::TextFile file(io);
   file.OpenForReading(path);
-  Require(io.Take() == viewer::IoOk && file.IsOpen(), "open of a regular file failed");
+  Require(io.Take() == vor::viewer::IoOk && file.IsOpen(), "open of a regular file failed");
   ModelFile model(content);
   if (nearBufferEnd) {  // past the prefix line, the fuzzed content straddles the boundary
     file.SkipLine();
@@ -102,8 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const std::uint8_t op : ops) RunOp(static_cast<Op>(op % OpCount), file, model, io);
   Require(file.Close(), "close of a file read failed");
-  Require(io.Take() == viewer::IoOk, "close recorded an error");
+  Require(io.Take() == vor::viewer::IoOk, "close recorded an error");
   if (!ops.empty()) RunOnClosed(static_cast<Op>(ops.front() % OpCount), file, io);
-  Require(!file.Close() && io.Take() == viewer::IoFileNotOpen, "a second close must record 103");
+  Require(!file.Close() && io.Take() == vor::viewer::IoFileNotOpen, "a second close must record 103");
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace fuzzing {
+namespace vor::fuzzing {
 
 struct Integer {
   std::int32_t value = 0;
@@ -77,4 +77,4 @@ class ModelFile {
   std::size_t pos_ = 0;
 };
 
-}  // namespace fuzzing
+}  // namespace vor::fuzzing

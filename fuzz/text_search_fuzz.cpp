@@ -11,20 +11,20 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "qt_text_search_reference.h"
-#include "text_search.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/qt_text_search_reference.h"
+#include "viewer/report/text_search.h"
 
 namespace {
 
-using viewer::TextMatch;
+using vor::viewer::TextMatch;
 
 std::string Shown(const std::optional<TextMatch>& match) {
   return match ? std::to_string(match->offset) + "+" + std::to_string(match->length) : "none";
 }
 
 std::string FromCharacters(std::string_view picks) {
-  static const std::vector<std::string> alphabet = report_test::SearchAlphabet();
+  static const std::vector<std::string> alphabet = vor::report_test::SearchAlphabet();
   std::string text;
   for (const char pick : picks) text += alphabet[static_cast<unsigned char>(pick) % alphabet.size()];
   return text;
@@ -46,23 +46,24 @@ std::optional<TextMatch> PlainBackward(std::string_view text, std::string_view n
 
 void Compare(const char* what, const std::optional<TextMatch>& fast, const std::optional<TextMatch>& reference,
              std::string_view text, std::string_view needle, std::size_t from) {
-  fuzzing::Require(Shown(fast) == Shown(reference), what,
-                   "text " + fuzzing::Escaped(text) + "\n  needle " + fuzzing::Escaped(needle) + "\n  offset " +
-                       std::to_string(from) + "\n  fast " + Shown(fast) + ", reference " + Shown(reference));
+  vor::fuzzing::Require(Shown(fast) == Shown(reference), what,
+                        "text " + vor::fuzzing::Escaped(text) + "\n  needle " + vor::fuzzing::Escaped(needle) +
+                            "\n  offset " + std::to_string(from) + "\n  fast " + Shown(fast) + ", reference " +
+                            Shown(reference));
 }
 
 // Without a reference for malformed UTF-8: a match lies in the text on the right side
 // of the offset, and each direction finds the other's match again.
 void CheckSound(std::string_view text, std::string_view needle, std::size_t from) {
-  if (const std::optional<TextMatch> m = viewer::FindForward(text, needle, from, false)) {
-    fuzzing::Require(m->offset >= from && m->offset + m->length <= text.size(), "forward match out of place");
-    Compare("forward match not found backward", viewer::FindBackward(text, needle, m->offset + 1, false), m, text,
+  if (const std::optional<TextMatch> m = vor::viewer::FindForward(text, needle, from, false)) {
+    vor::fuzzing::Require(m->offset >= from && m->offset + m->length <= text.size(), "forward match out of place");
+    Compare("forward match not found backward", vor::viewer::FindBackward(text, needle, m->offset + 1, false), m, text,
             needle, from);
   }
-  if (const std::optional<TextMatch> m = viewer::FindBackward(text, needle, from, false)) {
-    fuzzing::Require(m->offset < from && m->offset + m->length <= text.size(), "backward match out of place");
-    Compare("backward match not found forward", viewer::FindForward(text, needle, m->offset, false), m, text, needle,
-            from);
+  if (const std::optional<TextMatch> m = vor::viewer::FindBackward(text, needle, from, false)) {
+    vor::fuzzing::Require(m->offset < from && m->offset + m->length <= text.size(), "backward match out of place");
+    Compare("backward match not found forward", vor::viewer::FindForward(text, needle, m->offset, false), m, text,
+            needle, from);
   }
 }
 
@@ -83,17 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckSound(text, needle, from);
       return 0;
     }
-    Compare("forward", viewer::FindForward(text, needle, from, true), PlainForward(text, needle, from), text, needle,
-            from);
-    Compare("backward", viewer::FindBackward(text, needle, from, true), PlainBackward(text, needle, from), text,
+    Compare("forward", vor::viewer::FindForward(text, needle, from, true), PlainForward(text, needle, from), text,
+            needle, from);
+    Compare("backward", vor::viewer::FindBackward(text, needle, from, true), PlainBackward(text, needle, from), text,
             needle, from);
     return 0;
   }
   needle = FromCharacters(needle);
   text = FromCharacters(text);
-  Compare("forward", viewer::FindForward(text, needle, from, matchCase),
-          report_test::QtForward(text, needle, from, matchCase), text, needle, from);
-  Compare("backward", viewer::FindBackward(text, needle, from, matchCase),
-          report_test::QtBackward(text, needle, from, matchCase), text, needle, from);
+  Compare("forward", vor::viewer::FindForward(text, needle, from, matchCase),
+          vor::report_test::QtForward(text, needle, from, matchCase), text, needle, from);
+  Compare("backward", vor::viewer::FindBackward(text, needle, from, matchCase),
+          vor::report_test::QtBackward(text, needle, from, matchCase), text, needle, from);
   return 0;
 }

@@ -6,27 +6,28 @@
 #include <filesystem>
 #include <string>
 
-#include "fuzz_check.h"
-#include "io_error.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "viewer_settings.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
 
 namespace {
 
-using fuzzing::Require;
+using vor::fuzzing::Require;
 
-std::string Describe(const viewer::ViewerSettingsRecord& s) {
-  return fuzzing::Escaped(s.FontName) + " | " + std::to_string(s.FontCharset) + " " + std::to_string(s.FontHeight) +
-         " " + std::to_string(s.FontSize) + " " + std::to_string(s.FontStyle) + " | " + std::to_string(s.WindowWidth) +
-         " " + std::to_string(s.WindowHeight) + " " + std::to_string(s.WindowLeft) + " " + std::to_string(s.WindowTop);
+std::string Describe(const vor::viewer::ViewerSettingsRecord& s) {
+  return vor::fuzzing::Escaped(s.FontName) + " | " + std::to_string(s.FontCharset) + " " +
+         std::to_string(s.FontHeight) + " " + std::to_string(s.FontSize) + " " + std::to_string(s.FontStyle) + " | " +
+         std::to_string(s.WindowWidth) + " " + std::to_string(s.WindowHeight) + " " + std::to_string(s.WindowLeft) +
+         " " + std::to_string(s.WindowTop);
 }
 
 // Reads the settings file; the code of the I/O error raised, or 0.
-std::int32_t ReadSettings(viewer::ViewerState& state) {
+std::int32_t ReadSettings(vor::viewer::ViewerState& state) {
   try {
-    viewer::ReadViewerSettings(state);
-  } catch (const viewer::IoError& error) {
+    vor::viewer::ReadViewerSettings(state);
+  } catch (const vor::viewer::IoError& error) {
     return error.Code();
   }
   return state.IoResult.Take();
@@ -35,26 +36,27 @@ std::int32_t ReadSettings(viewer::ViewerState& state) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const viewer::testing::TempDir scratch(viewer::testing::MemoryTempParent());
+  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
   // The program directory is the scratch directory (LoadViewerSettings would first
   // set it to the fuzzer's own directory).
-  viewer::ViewerState state;
+  vor::viewer::ViewerState state;
   state.ExeDir = scratch.Dir();
   const std::string parFile = scratch.Dir() + state.ViewerParFile;
-  viewer::testing::WriteBytes(parFile, std::string(reinterpret_cast<const char*>(data), size));
+  vor::viewer::testing::WriteBytes(parFile, std::string(reinterpret_cast<const char*>(data), size));
 
   const std::int32_t code = ReadSettings(state);
-  Require(code == viewer::IoOk || code == viewer::IoInvalidNumericInput, "unexpected I/O error", std::to_string(code));
+  Require(code == vor::viewer::IoOk || code == vor::viewer::IoInvalidNumericInput, "unexpected I/O error",
+          std::to_string(code));
 
-  const viewer::ViewerSettingsRecord read = state.ViewerSettings;
+  const vor::viewer::ViewerSettingsRecord read = state.ViewerSettings;
   try {
-    viewer::SaveViewerSettings(state);
-  } catch (const viewer::IoError& error) {
-    fuzzing::Fail("saving failed", error.what());
+    vor::viewer::SaveViewerSettings(state);
+  } catch (const vor::viewer::IoError& error) {
+    vor::fuzzing::Fail("saving failed", error.what());
   }
-  Require(state.IoResult.Take() == viewer::IoOk, "saving recorded an error");
+  Require(state.IoResult.Take() == vor::viewer::IoOk, "saving recorded an error");
   state.ViewerSettings = {};
-  Require(ReadSettings(state) == viewer::IoOk, "the saved file does not read back");
+  Require(ReadSettings(state) == vor::viewer::IoOk, "the saved file does not read back");
   Require(state.ViewerSettings == read, "the saved file reads back differently",
           Describe(read) + " -> " + Describe(state.ViewerSettings));
   Require(std::distance(std::filesystem::directory_iterator(scratch.Dir()), std::filesystem::directory_iterator()) == 1,

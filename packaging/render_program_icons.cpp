@@ -14,8 +14,8 @@
 #include <optional>
 
 // Both windows name their icon header program_icon.h, hence the paths.
-#include "../calculator/window/program_icon.h"
-#include "../viewer/window/program_icon.h"
+#include "calculator/window/program_icon.h"
+#include "viewer/window/program_icon.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "render_program_icons: bad size %s\n", argv[i]);
       return 2;
     }
-    if (!SaveIcon(calc::DrawProgramIconImage(*side), dir, "vorkulator", *side)) return 1;
-    if (!SaveIcon(viewer::DrawProgramIconPixmap(*side).toImage(), dir, "raportvor", *side)) return 1;
+    if (!SaveIcon(vor::calc::DrawProgramIconImage(*side), dir, "vorkulator", *side)) return 1;
+    if (!SaveIcon(vor::viewer::DrawProgramIconPixmap(*side).toImage(), dir, "raportvor", *side)) return 1;
   }
   return 0;
 }

@@ -1,9 +1,9 @@
-#include "bitmap_button.h"
+#include "calculator/window/bitmap_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -26,7 +26,8 @@ void BitmapButton::paintEvent(QPaintEvent*) {
                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
   const QString caption = text();
-  const int textWidth = caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
+  const int textWidth =
+      caption.isEmpty() ? 0 : fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
   const int gap = caption.isEmpty() ? 0 : kSpacing;
   const int total = picture_.width() + gap + textWidth;
   const int left = area.left() + (area.width() - total) / 2;
@@ -36,8 +37,8 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   p.drawImage(pictureLeft, pictureTop, picture_);
   if (!caption.isEmpty()) {
     const QRect textRect(textLeft, area.top(), textWidth, area.height());
-    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                   caption, QPalette::ButtonText);
+    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), caption,
+                   QPalette::ButtonText);
   }
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
@@ -47,4 +48,4 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   }
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPushButton>
 
-namespace calc {
+namespace vor::calc {
 
 enum class PictureSide { Left, Right };
 
@@ -24,4 +24,4 @@ class BitmapButton : public QPushButton {
   PictureSide side_;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,12 +1,12 @@
-#include "button_handlers.h"
+#include "calculator/window/button_handlers.h"
 
 #include <QWidget>
 
-#include "binary_operations.h"
-#include "register_machine.h"
-#include "unary_operations.h"
+#include "calculator/binary_operations.h"
+#include "calculator/register_machine.h"
+#include "calculator/unary_operations.h"
 
-namespace calc {
+namespace vor::calc {
 
 void Button_XClick(const ClickTarget& t) { SelectX(t.calc); }
 void Button_YClick(const ClickTarget& t) { SelectY(t.calc); }
@@ -28,4 +28,4 @@ void Odejmij_BtnClick(const ClickTarget& t) { SubtractOperands(t.calc); }
 void Mnoz_BtnClick(const ClickTarget& t) { MultiplyOperands(t.calc); }
 void Dziel_BtnClick(const ClickTarget& t) { DivideOperands(t.calc); }
 
-}  // namespace calc
+}  // namespace vor::calc

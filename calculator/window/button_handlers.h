@@ -2,11 +2,11 @@
 // What each of the calculator's buttons does when clicked or reached by its
 // accelerator; the keypad's operator keys run the same four arithmetic handlers.
 // An ArithmeticFault escapes to the caller, which shows it.
-#include "calculator.h"
+#include "calculator/calculator.h"
 
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 // What a click may act on: the engine, and the journal for the Mem button.
 struct ClickTarget {
@@ -36,4 +36,4 @@ void Odejmij_BtnClick(const ClickTarget& t);
 void Mnoz_BtnClick(const ClickTarget& t);
 void Dziel_BtnClick(const ClickTarget& t);
 
-}  // namespace calc
+}  // namespace vor::calc

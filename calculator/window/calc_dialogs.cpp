@@ -1,8 +1,8 @@
-#include "calc_dialogs.h"
+#include "calculator/window/calc_dialogs.h"
 
-#include "message_boxes.h"
+#include "calculator/window/message_boxes.h"
 
-namespace calc {
+namespace vor::calc {
 
 std::optional<QString> QtCalcDialogs::AskSavePath(QWidget* parent, const QString& suggested) {
   return journal_.AskSavePath(parent, suggested);
@@ -18,4 +18,4 @@ void QtCalcDialogs::ShowRefusal(QWidget* parent, const QString& caption, const Q
 
 void QtCalcDialogs::ShowFault(QWidget* parent, const QString& faultText) { ShowFaultBox(parent, faultText); }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -5,11 +5,11 @@
 #include <QString>
 #include <optional>
 
-#include "journal_dialogs.h"
+#include "calculator/window/journal_dialogs.h"
 
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 class CalcDialogs : public JournalDialogs {
  public:
@@ -33,4 +33,4 @@ class QtCalcDialogs : public CalcDialogs {
   QtJournalDialogs journal_;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

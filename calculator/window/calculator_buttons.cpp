@@ -1,9 +1,9 @@
-#include "calculator_buttons.h"
+#include "calculator/window/calculator_buttons.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::vector<std::string> TabOrder() {
   return names;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

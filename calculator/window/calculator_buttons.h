@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_button.h"
-#include "button_handlers.h"
-#include "button_pictures.h"
+#include "calculator/window/bitmap_button.h"
+#include "calculator/window/button_handlers.h"
+#include "calculator/window/button_pictures.h"
 
-namespace calc {
+namespace vor::calc {
 
 // The Pi button shows the Greek letter in a face of its own.
 enum class CaptionFace { Window, Pi };
@@ -43,4 +43,4 @@ std::span<const OtherTabStop> OtherTabStops();
 // Every tab stop's name, in tab order.
 std::vector<std::string> TabOrder();
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,9 +1,9 @@
-#include "hint_timing_style.h"
+#include "calculator/window/hint_timing_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-namespace calc {
+namespace vor::calc {
 
 HintTimingStyle::HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
 
@@ -17,4 +17,4 @@ void UseCalculatorStyle() {
   QApplication::setStyle(new HintTimingStyle(QStyleFactory::create(QStringLiteral("Windows"))));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

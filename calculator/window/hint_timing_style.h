@@ -3,7 +3,7 @@
 // drawn for, with hints shown after 500 ms of rest and hidden after 2500 ms.
 #include <QProxyStyle>
 
-namespace calc {
+namespace vor::calc {
 
 inline constexpr int HintDelayMs = 500;
 inline constexpr int HintShownMs = 2500;  // each control with a hint sets it as its tooltip duration
@@ -19,4 +19,4 @@ class HintTimingStyle : public QProxyStyle {
 // Makes it the application's style (the application owns it).
 void UseCalculatorStyle();
 
-}  // namespace calc
+}  // namespace vor::calc

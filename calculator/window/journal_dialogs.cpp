@@ -1,9 +1,9 @@
-#include "journal_dialogs.h"
+#include "calculator/window/journal_dialogs.h"
 
-#include "message_box.h"
-#include "run_file_dialog.h"
+#include "common/desktop/message_box.h"
+#include "common/desktop/run_file_dialog.h"
 
-namespace calc {
+namespace vor::calc {
 
 std::unique_ptr<QFileDialog> MakeSaveJournalDialog(QWidget* parent, const QString& suggested) {
   auto dialog = std::make_unique<QFileDialog>(parent, kSaveJournalTitle);
@@ -17,11 +17,11 @@ std::unique_ptr<QFileDialog> MakeSaveJournalDialog(QWidget* parent, const QStrin
 }
 
 std::optional<QString> QtJournalDialogs::AskSavePath(QWidget* parent, const QString& suggested) {
-  return desktop::RunFileDialog(*MakeSaveJournalDialog(parent, suggested));
+  return vor::desktop::RunFileDialog(*MakeSaveJournalDialog(parent, suggested));
 }
 
 void QtJournalDialogs::ShowSaveFailure(QWidget* parent, const QString& caption, const QString& text) {
-  desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
+  vor::desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
 }
 
-}  // namespace calc
+}  // namespace vor::calc

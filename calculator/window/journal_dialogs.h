@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 inline const QString kSaveJournalTitle = QStringLiteral("Zapisz dziennik");
 inline const QString kSaveJournalFilter = QStringLiteral("Pliki tekstowe (*.txt)");
@@ -37,4 +37,4 @@ class QtJournalDialogs : public JournalDialogs {
 // Polish translation; it asks before replacing an existing file.
 std::unique_ptr<QFileDialog> MakeSaveJournalDialog(QWidget* parent, const QString& suggested);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,4 +1,4 @@
-#include "journal_saver.h"
+#include "calculator/window/journal_saver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,11 +7,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include "message_boxes.h"
-#include "program_title.h"
-#include "write_journal_file.h"
+#include "calculator/window/message_boxes.h"
+#include "calculator/window/write_journal_file.h"
+#include "common/desktop/program_title.h"
 
-namespace calc {
+namespace vor::calc {
 
 // Block by block rather than toPlainText(), which turns no-break spaces into
 // blanks; a line break inside a paragraph (Shift+Enter) is a line end too.
@@ -41,7 +41,7 @@ void JournalSaver::Save(QWidget* parent, const QTextDocument& journal) {
   if (!failure) return;
   const QString text = QStringLiteral("Nie udało się zapisać dziennika w pliku\n%1\n\nPowód: %2.")
                            .arg(QDir::toNativeSeparators(*path), QString::fromStdString(*failure));
-  dialogs_.ShowSaveFailure(parent, desktop::ProgramTitle(), text);
+  dialogs_.ShowSaveFailure(parent, vor::desktop::ProgramTitle(), text);
 }
 
-}  // namespace calc
+}  // namespace vor::calc

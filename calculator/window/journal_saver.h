@@ -5,12 +5,12 @@
 #include <QString>
 #include <string>
 
-#include "journal_dialogs.h"
+#include "calculator/window/journal_dialogs.h"
 
 class QTextDocument;
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 class JournalSaver {
  public:
@@ -28,4 +28,4 @@ class JournalSaver {
 // The journal's text as the file holds it: its lines joined by LF, in UTF-8.
 std::string JournalFileBytes(const QTextDocument& journal);
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,4 +1,4 @@
-#include "kalkulator_form.h"
+#include "calculator/window/kalkulator_form.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -16,19 +16,19 @@
 #include <memory>
 #include <vector>
 
-#include "arithmetic_fault.h"
-#include "bitmap_button.h"
-#include "button_pictures.h"
-#include "calculator_buttons.h"
-#include "hint_timing_style.h"
-#include "program_title.h"
-#include "mnemonic_label.h"
-#include "program_icon.h"
-#include "register_machine.h"
-#include "text_colour.h"
-#include "window_fonts.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/register_machine.h"
+#include "calculator/window/bitmap_button.h"
+#include "calculator/window/button_pictures.h"
+#include "calculator/window/calculator_buttons.h"
+#include "calculator/window/hint_timing_style.h"
+#include "calculator/window/mnemonic_label.h"
+#include "calculator/window/program_icon.h"
+#include "calculator/window/window_fonts.h"
+#include "common/desktop/program_title.h"
+#include "common/desktop/text_colour.h"
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -66,7 +66,7 @@ QLineEdit* PlaceRegisterField(QWidget* parent, const char* name, QRect geometry)
 // A fixed text colour gets a fixed light ground, so that a dark desktop palette
 // does not put black or grey text on a dark field.
 void SetRegisterColours(QLineEdit* field, const QColor& text) {
-  desktop::SetTextColour(*field, text);
+  vor::desktop::SetTextColour(*field, text);
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, Qt::white);
   field->setPalette(palette);
@@ -90,7 +90,7 @@ TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
       journalSaver_(dialogs) {
   setObjectName(QStringLiteral("Kalkulator_Form"));
   setWindowTitle(QStringLiteral("  VORkulator"));
-  setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows
+  setWindowIconText(vor::desktop::ProgramTitle());  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
   setFixedSize(277, 373);
@@ -297,4 +297,4 @@ void TKalkulator_Form::SaveJournal() {
   keyRouter_->ModalBoxClosed();
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <string>
 
-#include "button_handlers.h"
-#include "calc_dialogs.h"
-#include "calc_window.h"
-#include "calculator.h"
-#include "journal_saver.h"
-#include "key_router.h"
+#include "calculator/calc_window.h"
+#include "calculator/calculator.h"
+#include "calculator/window/button_handlers.h"
+#include "calculator/window/calc_dialogs.h"
+#include "calculator/window/journal_saver.h"
+#include "calculator/window/key_router.h"
 
 class QButtonGroup;
 class QFrame;
@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace calc {
+namespace vor::calc {
 
 class MnemonicLabel;
 
@@ -95,4 +95,4 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyRoutedWind
   JournalSaver journalSaver_;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

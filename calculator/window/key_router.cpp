@@ -1,4 +1,4 @@
-#include "key_router.h"
+#include "calculator/window/key_router.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -29,20 +29,16 @@ void KeyRouter::AddAccelerator(char letter, QWidget* target) {
   accelerators_.push_back({AcceleratorKey(letter), target});
 }
 
-void KeyRouter::ModalBoxClosed() { calc::ModalBoxClosed(keyboard_); }
+void KeyRouter::ModalBoxClosed() { vor::calc::ModalBoxClosed(keyboard_); }
 
 bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
   auto* control = qobject_cast<QWidget*>(watched);
   if (retyping_ || control == nullptr) return false;
   switch (event->type()) {
-    case QEvent::ShortcutOverride:
-      return OverrideShortcut(*static_cast<QKeyEvent*>(event));
-    case QEvent::KeyPress:
-      return HandleKeyPress(control, *static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-      return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
-    default:
-      return false;
+    case QEvent::ShortcutOverride: return OverrideShortcut(*static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return HandleKeyPress(control, *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
+    default: return false;
   }
 }
 
@@ -132,12 +128,11 @@ void KeyRouter::SelectOtherAngle() {
 
 // The control gets the key with the character the rules made of it.
 void KeyRouter::Retype(QWidget* control, const QKeyEvent& event, const QString& text) {
-  QKeyEvent changed(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-                    event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
-                    static_cast<quint16>(event.count()));
+  QKeyEvent changed(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+                    event.nativeModifiers(), text, event.isAutoRepeat(), static_cast<quint16>(event.count()));
   retyping_ = true;
   QCoreApplication::sendEvent(control, &changed);
   retyping_ = false;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

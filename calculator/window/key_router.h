@@ -6,14 +6,14 @@
 #include <QObject>
 #include <vector>
 
-#include "key_translation.h"
-#include "keyboard_rules.h"
+#include "calculator/keyboard_rules.h"
+#include "calculator/window/key_translation.h"
 
 class QButtonGroup;
 class QKeyEvent;
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 // What the router asks of the window besides the keyboard rules' actions.
 class KeyRoutedWindow : public KeyboardActions {
@@ -69,4 +69,4 @@ class KeyRouter : public QObject {
   bool retyping_ = false;  // a changed character is on its way to the control
 };
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,8 +1,8 @@
-#include "key_translation.h"
+#include "calculator/window/key_translation.h"
 
-#include "keyboard_rules.h"
+#include "calculator/keyboard_rules.h"
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::uint16_t KeyPairing::OnRelease(const QKeyEvent& event) {
   return vk;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

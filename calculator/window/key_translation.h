@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-namespace calc {
+namespace vor::calc {
 
 // Any key the rules do not name.
 inline constexpr std::uint16_t VkUnnamed = 255;
@@ -34,4 +34,4 @@ class KeyPairing {
   std::map<quint32, std::uint16_t> pressed_;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,16 +1,17 @@
-#include "message_boxes.h"
+#include "calculator/window/message_boxes.h"
 
-#include "message_box.h"
-#include "program_title.h"
+#include "common/desktop/message_box.h"
+#include "common/desktop/program_title.h"
 
-namespace calc {
+namespace vor::calc {
 
 void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text) {
-  desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
+  vor::desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
 }
 
 void ShowFaultBox(QWidget* parent, const QString& faultText) {
-  desktop::ShowMessageBox(parent, QMessageBox::Critical, desktop::ProgramTitle(), faultText + QLatin1Char('.'));
+  vor::desktop::ShowMessageBox(parent, QMessageBox::Critical, vor::desktop::ProgramTitle(),
+                               faultText + QLatin1Char('.'));
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace calc {
+namespace vor::calc {
 
 // A refused operand or operation: exclamation icon, one OK button.
 void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text);
@@ -13,4 +13,4 @@ void ShowRefusalBox(QWidget* parent, const QString& caption, const QString& text
 // as caption and the fault's text with a full stop.
 void ShowFaultBox(QWidget* parent, const QString& faultText);
 
-}  // namespace calc
+}  // namespace vor::calc

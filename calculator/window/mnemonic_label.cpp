@@ -1,9 +1,9 @@
-#include "mnemonic_label.h"
+#include "calculator/window/mnemonic_label.h"
 
 #include <QPainter>
 #include <QStyle>
 
-namespace calc {
+namespace vor::calc {
 
 MnemonicLabel::MnemonicLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
   setTextFormat(Qt::PlainText);
@@ -15,4 +15,4 @@ void MnemonicLabel::paintEvent(QPaintEvent*) {
                         isEnabled(), text(), foregroundRole());
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -3,7 +3,7 @@
 // to no control (QLabel shows the "&" itself when it has no buddy).
 #include <QLabel>
 
-namespace calc {
+namespace vor::calc {
 
 class MnemonicLabel : public QLabel {
   Q_OBJECT
@@ -14,4 +14,4 @@ class MnemonicLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace calc
+}  // namespace vor::calc

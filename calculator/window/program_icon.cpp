@@ -1,11 +1,11 @@
-#include "program_icon.h"
+#include "calculator/window/program_icon.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
 #include <string_view>
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -31,8 +31,8 @@ void DrawDigit(QPainter& p, int left, int top, std::string_view pattern) {
 void DrawCase(QPainter& p) {
   p.fillRect(4, 1, 24, 30, kBlack);
   p.fillRect(5, 2, 22, 28, kLightGrey);
-  p.fillRect(5, 2, 22, 1, kWhite);   // lit top edge
-  p.fillRect(5, 2, 1, 28, kWhite);   // lit left edge
+  p.fillRect(5, 2, 22, 1, kWhite);  // lit top edge
+  p.fillRect(5, 2, 1, 28, kWhite);  // lit left edge
   p.fillRect(5, 29, 22, 1, kDarkGrey);
   p.fillRect(26, 2, 1, 28, kDarkGrey);
 }
@@ -75,4 +75,4 @@ QImage DrawProgramIconImage(int side) {
 
 QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(DrawProgramIconImage())); }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,8 +1,8 @@
-#include "window_fonts.h"
+#include "calculator/window/window_fonts.h"
 
 #include <QStringList>
 
-namespace calc {
+namespace vor::calc {
 
 QFont CaptionFont(int pixelSize, bool bold) {
   QFont f;
@@ -24,8 +24,8 @@ QFont SmallCaptionFont() {
 QFont FixedFont(int pixelSize) {
   QFont f;
   f.setWeight(QFont::Normal);
-  f.setFamilies({QStringLiteral("Terminus (TTF)"), QStringLiteral("DejaVu Sans Mono"),
-                 QStringLiteral("Liberation Mono")});
+  f.setFamilies(
+      {QStringLiteral("Terminus (TTF)"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
   f.setPixelSize(pixelSize);
@@ -35,11 +35,11 @@ QFont FixedFont(int pixelSize) {
 QFont PiFont(int pixelSize) {
   QFont f;
   f.setWeight(QFont::Normal);
-  f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                 QStringLiteral("Liberation Sans")});
+  f.setFamilies(
+      {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans")});
   f.setStyleHint(QFont::Serif);
   f.setPixelSize(pixelSize);
   return f;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

@@ -3,7 +3,7 @@
 // controls' fixed sizes whatever the screen's density.
 #include <QFont>
 
-namespace calc {
+namespace vor::calc {
 
 // Sans-serif with Arial metrics: "Operacje jednoargumentowe" must fit 136 px at 11 px.
 QFont CaptionFont(int pixelSize, bool bold);
@@ -14,4 +14,4 @@ QFont FixedFont(int pixelSize);
 // A face with the Greek small letter pi.
 QFont PiFont(int pixelSize);
 
-}  // namespace calc
+}  // namespace vor::calc

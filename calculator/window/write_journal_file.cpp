@@ -1,14 +1,14 @@
-#include "write_journal_file.h"
+#include "calculator/window/write_journal_file.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "embedded_nul.h"
-#include "write_file_atomically.h"
+#include "common/files/embedded_nul.h"
+#include "common/files/write_file_atomically.h"
 
-namespace calc {
+namespace vor::calc {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<std::string> WriteJournalFile(const std::string& path, std::string
   return std::nullopt;
 }
 
-}  // namespace calc
+}  // namespace vor::calc

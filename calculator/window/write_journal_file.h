@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc {
+namespace vor::calc {
 
 // Writes `bytes` to a temporary file created exclusively, under a name nobody
 // can predict, in the target's folder, and renames it over `path`. The new file
@@ -16,4 +16,4 @@ namespace calc {
 // untouched and no temporary file is left.
 std::optional<std::string> WriteJournalFile(const std::string& path, std::string_view bytes);
 
-}  // namespace calc
+}  // namespace vor::calc

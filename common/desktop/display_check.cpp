@@ -1,9 +1,9 @@
-#include "display_check.h"
+#include "common/desktop/display_check.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace desktop {
+namespace vor::desktop {
 namespace {
 
 bool IsSet(const char* name) {
@@ -29,4 +29,4 @@ bool RequireDisplay(std::string_view program, std::string_view advice) {
   return false;
 }
 
-}  // namespace desktop
+}  // namespace vor::desktop

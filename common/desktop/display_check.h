@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace desktop {
+namespace vor::desktop {
 
 // "<program>: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione); <advice>"
 // and a line end: Polish, as everything the programs say.
@@ -14,4 +14,4 @@ std::string NoDisplayMessage(std::string_view program, std::string_view advice);
 // empty); without one, writes NoDisplayMessage to standard error and returns false.
 bool RequireDisplay(std::string_view program, std::string_view advice);
 
-}  // namespace desktop
+}  // namespace vor::desktop

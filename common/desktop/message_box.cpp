@@ -1,6 +1,6 @@
-#include "message_box.h"
+#include "common/desktop/message_box.h"
 
-namespace desktop {
+namespace vor::desktop {
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
   QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
@@ -8,4 +8,4 @@ void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& capt
   box.exec();
 }
 
-}  // namespace desktop
+}  // namespace vor::desktop

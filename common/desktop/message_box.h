@@ -6,8 +6,8 @@
 
 class QWidget;
 
-namespace desktop {
+namespace vor::desktop {
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text);
 
-}  // namespace desktop
+}  // namespace vor::desktop

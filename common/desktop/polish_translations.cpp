@@ -1,4 +1,4 @@
-#include "polish_translations.h"
+#include "common/desktop/polish_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace desktop {
+namespace vor::desktop {
 
 bool InstallPolishQtTranslations(QCoreApplication& app) {
   auto translator = std::make_unique<QTranslator>();
@@ -19,4 +19,4 @@ bool InstallPolishQtTranslations(QCoreApplication& app) {
   return QCoreApplication::installTranslator(translator.release());
 }
 
-}  // namespace desktop
+}  // namespace vor::desktop

@@ -3,10 +3,10 @@
 // menu) in Polish.
 class QCoreApplication;
 
-namespace desktop {
+namespace vor::desktop {
 
 // Loads Qt's Polish catalogue from Qt's translations folder and installs it on
 // `app`; returns false, leaving Qt's English texts, when it is not installed.
 bool InstallPolishQtTranslations(QCoreApplication& app);
 
-}  // namespace desktop
+}  // namespace vor::desktop

@@ -1,9 +1,9 @@
-#include "program_title.h"
+#include "common/desktop/program_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace desktop {
+namespace vor::desktop {
 
 QString ProgramTitleFromFileName(const QString& fileName) {
   const QString base = QFileInfo(fileName).completeBaseName();
@@ -13,4 +13,4 @@ QString ProgramTitleFromFileName(const QString& fileName) {
 
 QString ProgramTitle() { return ProgramTitleFromFileName(QCoreApplication::applicationName()); }
 
-}  // namespace desktop
+}  // namespace vor::desktop

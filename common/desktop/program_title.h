@@ -4,11 +4,11 @@
 // ("RaportVOR" gives "Raportvor").
 #include <QString>
 
-namespace desktop {
+namespace vor::desktop {
 
 QString ProgramTitleFromFileName(const QString& fileName);
 
 // The title of the running program, from the application's name.
 QString ProgramTitle();
 
-}  // namespace desktop
+}  // namespace vor::desktop

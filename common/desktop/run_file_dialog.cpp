@@ -1,9 +1,9 @@
-#include "run_file_dialog.h"
+#include "common/desktop/run_file_dialog.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
-namespace desktop {
+namespace vor::desktop {
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -12,4 +12,4 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
   return files.first();
 }
 
-}  // namespace desktop
+}  // namespace vor::desktop

@@ -6,10 +6,10 @@
 
 class QFileDialog;
 
-namespace desktop {
+namespace vor::desktop {
 
 // Runs `dialog` modally: the first file chosen, or nothing when it was
 // cancelled or closed with no file.
 std::optional<QString> RunFileDialog(QFileDialog& dialog);
 
-}  // namespace desktop
+}  // namespace vor::desktop

@@ -1,10 +1,10 @@
-#include "text_colour.h"
+#include "common/desktop/text_colour.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
 
-namespace desktop {
+namespace vor::desktop {
 
 void SetTextColour(QWidget& widget, const QColor& colour) {
   QPalette palette = widget.palette();
@@ -12,4 +12,4 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
   widget.setPalette(palette);
 }
 
-}  // namespace desktop
+}  // namespace vor::desktop

@@ -3,9 +3,9 @@
 class QColor;
 class QWidget;
 
-namespace desktop {
+namespace vor::desktop {
 
 // Sets the text colour of the widget's palette.
 void SetTextColour(QWidget& widget, const QColor& colour);
 
-}  // namespace desktop
+}  // namespace vor::desktop

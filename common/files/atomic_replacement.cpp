@@ -1,4 +1,4 @@
-#include "atomic_replacement.h"
+#include "common/files/atomic_replacement.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "embedded_nul.h"
+#include "common/files/embedded_nul.h"
 
 namespace vor::files {
 namespace {

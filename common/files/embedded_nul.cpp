@@ -1,4 +1,4 @@
-#include "embedded_nul.h"
+#include "common/files/embedded_nul.h"
 
 namespace vor::files {
 

@@ -1,10 +1,10 @@
-#include "write_file_atomically.h"
+#include "common/files/write_file_atomically.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "atomic_replacement.h"
+#include "common/files/atomic_replacement.h"
 
 namespace vor::files {
 

@@ -4,10 +4,10 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "calc_dialogs.h"
-#include "modal_driver.h"
+#include "calculator/window/calc_dialogs.h"
+#include "tests/support/modal_driver.h"
 
-using viewer_test::WhenModalShown;
+using vor::viewer_test::WhenModalShown;
 
 namespace {
 
@@ -21,14 +21,12 @@ struct BoxSeen {
 
 enum class Box { Refusal, Fault, SaveFailure };
 
-void Show(calc::CalcDialogs& dialogs, Box box) {
+void Show(vor::calc::CalcDialogs& dialogs, Box box) {
   switch (box) {
     case Box::Refusal:
       dialogs.ShowRefusal(nullptr, QStringLiteral(" Błąd!"), QStringLiteral("Dana nie jest liczbą"));
       return;
-    case Box::Fault:
-      dialogs.ShowFault(nullptr, QStringLiteral("Floating point overflow"));
-      return;
+    case Box::Fault: dialogs.ShowFault(nullptr, QStringLiteral("Floating point overflow")); return;
     case Box::SaveFailure:
       dialogs.ShowSaveFailure(nullptr, QStringLiteral("Vorkulator"), QStringLiteral("Nie udało się zapisać"));
       return;
@@ -52,7 +50,8 @@ class CalcDialogsTest : public QObject {
     QTest::newRow("refusal") << int(Box::Refusal) << int(QMessageBox::Warning) << " Błąd!"
                              << "Dana nie jest liczbą";
     QTest::newRow("fault: the program title and a full stop")
-        << int(Box::Fault) << int(QMessageBox::Critical) << "Vorkulator" << "Floating point overflow.";
+        << int(Box::Fault) << int(QMessageBox::Critical) << "Vorkulator"
+        << "Floating point overflow.";
     QTest::newRow("failed save") << int(Box::SaveFailure) << int(QMessageBox::Warning) << "Vorkulator"
                                  << "Nie udało się zapisać";
   }
@@ -72,7 +71,7 @@ class CalcDialogsTest : public QObject {
       seen = {shown->icon(), shown->windowTitle(), shown->text(), shown->standardButtons(), shown->windowModality()};
       shown->button(QMessageBox::Ok)->click();
     });
-    calc::QtCalcDialogs dialogs;
+    vor::calc::QtCalcDialogs dialogs;
     Show(dialogs, Box(box));
     QCOMPARE(int(seen.icon), icon);
     QCOMPARE(seen.caption, caption);

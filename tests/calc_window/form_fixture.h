@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "kalkulator_form.h"
-#include "scripted_calc_dialogs.h"
+#include "calculator/window/kalkulator_form.h"
+#include "tests/support/scripted_calc_dialogs.h"
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 // Creates the window for each test function; call from init() and cleanup().
 class FormFixture {
@@ -56,4 +56,4 @@ class FormFixture {
   std::unique_ptr<TKalkulator_Form> form;
 };
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

@@ -11,13 +11,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "form_fixture.h"
-#include "journal_dialogs.h"
-#include "scoped_env.h"
+#include "calculator/window/journal_dialogs.h"
+#include "tests/calc_window/form_fixture.h"
+#include "tests/support/scoped_env.h"
 
-using namespace calc;
-using calc::testing::FormFixture;
-using viewer::testing::ScopedEnv;
+using namespace vor::calc;
+using vor::calc::testing::FormFixture;
+using vor::viewer::testing::ScopedEnv;
 
 namespace {
 
@@ -68,7 +68,7 @@ class JournalSaveTest : public QObject {
     target = dir->filePath(QStringLiteral("dziennik.txt"));
   }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
     f.Close();
     dir.reset();
   }
@@ -128,9 +128,12 @@ class JournalSaveTest : public QObject {
   void failureIsReportedAndWritesNothing_data() {
     QTest::addColumn<QString>("folder");  // relative to the test's folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder is a regular file") << "plik" << "część ścieżki nie jest katalogiem";
-    QTest::newRow("no such folder") << "brak" << "nie ma takiego katalogu";
-    QTest::newRow("read-only folder") << "tylko-do-odczytu" << "brak uprawnień";
+    QTest::newRow("folder is a regular file") << "plik"
+                                              << "część ścieżki nie jest katalogiem";
+    QTest::newRow("no such folder") << "brak"
+                                    << "nie ma takiego katalogu";
+    QTest::newRow("read-only folder") << "tylko-do-odczytu"
+                                      << "brak uprawnień";
   }
 
   void failureIsReportedAndWritesNothing() {
@@ -148,7 +151,7 @@ class JournalSaveTest : public QObject {
     const QString path = where + QStringLiteral("/dziennik.txt");
     SaveTo(path);
     QCOMPARE(f.dialogs.failures.size(), std::size_t{1});
-    const calc::testing::ShownBox& box = f.dialogs.failures[0];
+    const vor::calc::testing::ShownBox& box = f.dialogs.failures[0];
     QCOMPARE(box.caption, QStringLiteral("Vorkulator"));
     QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));
@@ -162,7 +165,8 @@ class JournalSaveTest : public QObject {
   void suggestsDziennikTxtInTheDocumentsFolder() {
     QTemporaryDir home;
     const ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()).toStdString());
-    const ScopedEnv configEnv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))).toStdString());
+    const ScopedEnv configEnv("XDG_CONFIG_HOME",
+                              QFile::encodeName(home.filePath(QStringLiteral(".config"))).toStdString());
     QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);

@@ -5,11 +5,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "form_fixture.h"
+#include "tests/calc_window/form_fixture.h"
 
-using namespace calc;
-using calc::testing::FormFixture;
-using calc::testing::ShownBox;
+using namespace vor::calc;
+using vor::calc::testing::FormFixture;
+using vor::calc::testing::ShownBox;
 
 namespace {
 
@@ -34,7 +34,7 @@ class KalkulatorFormKeyboardTest : public QObject {
     f.X()->setText(QStringLiteral("2"));
   }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 
@@ -196,10 +196,14 @@ class KalkulatorFormKeyboardTest : public QObject {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("focusAfter");
     QTest::addColumn<bool>("activeIsX");
-    QTest::newRow("from X_Panel: SelectX takes it back") << "X_Panel" << "X_Panel" << true;
-    QTest::newRow("from Y_Panel: Y is selected") << "Y_Panel" << "Y_Panel" << false;
-    QTest::newRow("from a button: Y not selected") << "Sinus_Btn" << "Y_Panel" << true;
-    QTest::newRow("from the memo") << "Memo" << "Y_Panel" << true;
+    QTest::newRow("from X_Panel: SelectX takes it back") << "X_Panel"
+                                                         << "X_Panel" << true;
+    QTest::newRow("from Y_Panel: Y is selected") << "Y_Panel"
+                                                 << "Y_Panel" << false;
+    QTest::newRow("from a button: Y not selected") << "Sinus_Btn"
+                                                   << "Y_Panel" << true;
+    QTest::newRow("from the memo") << "Memo"
+                                   << "Y_Panel" << true;
   }
 
   void ctrlTabAimsAtY() {

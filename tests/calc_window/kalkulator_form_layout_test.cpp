@@ -9,15 +9,15 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "bitmap_button.h"
-#include "calculator_buttons.h"
-#include "hint_timing_style.h"
-#include "form_fixture.h"
-#include "program_icon.h"
-#include "program_title.h"
+#include "calculator/window/bitmap_button.h"
+#include "calculator/window/calculator_buttons.h"
+#include "calculator/window/hint_timing_style.h"
+#include "calculator/window/program_icon.h"
+#include "common/desktop/program_title.h"
+#include "tests/calc_window/form_fixture.h"
 
-using namespace calc;
-using calc::testing::FormFixture;
+using namespace vor::calc;
+using vor::calc::testing::FormFixture;
 
 class KalkulatorFormLayoutTest : public QObject {
   Q_OBJECT
@@ -26,7 +26,7 @@ class KalkulatorFormLayoutTest : public QObject {
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 
@@ -175,8 +175,7 @@ class KalkulatorFormLayoutTest : public QObject {
     }
     for (auto* button : f.form->findChildren<QPushButton*>()) {
       const QString shown = QString(button->text()).remove(QLatin1Char('&'));
-      QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= button->width() - 8,
-               qPrintable(button->objectName()));
+      QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= button->width() - 8, qPrintable(button->objectName()));
     }
   }
 
@@ -226,8 +225,7 @@ class KalkulatorFormLayoutTest : public QObject {
     const auto row = [](const char* name, const char* hint) { QTest::newRow(name) << QString::fromUtf8(hint); };
     row("Memo", "Pamięć - działa jak edytor tekstu!");
     row("RadDeg", "Wybór miary kątów");
-    for (const char* silent : {"Label1", "Label2", "Label3", "Bevel1", "Bevel2", "X_Panel", "Y_Panel"})
-      row(silent, "");
+    for (const char* silent : {"Label1", "Label2", "Label3", "Bevel1", "Bevel2", "X_Panel", "Y_Panel"}) row(silent, "");
   }
 
   void hints() {
@@ -251,10 +249,10 @@ class KalkulatorFormLayoutTest : public QObject {
   }
 
   void tabOrderWrapsBothWays() {
-    const QStringList order = {
-        "X_Panel",  "Y_Panel",  "Sinus_Btn", "Cosinus_Btn", "Tangens_Btn", "ArcTan_Btn", "Log_Btn",   "Exp_Btn",
-        "Sqrt_Btn", "Sqr_Btn",  "Recip_Btn", "Power_Btn",   "Atan2_Btn",   "Dziel_Btn",  "Mnoz_Btn",  "Odejmij_Btn",
-        "Dodaj_Btn", "Memo",    "Button_X",  "Button_Y",    "Pi_Btn",      "Mem_Btn",    "RadDeg",    "X_Panel"};
+    const QStringList order = {"X_Panel",   "Y_Panel",   "Sinus_Btn", "Cosinus_Btn", "Tangens_Btn", "ArcTan_Btn",
+                               "Log_Btn",   "Exp_Btn",   "Sqrt_Btn",  "Sqr_Btn",     "Recip_Btn",   "Power_Btn",
+                               "Atan2_Btn", "Dziel_Btn", "Mnoz_Btn",  "Odejmij_Btn", "Dodaj_Btn",   "Memo",
+                               "Button_X",  "Button_Y",  "Pi_Btn",    "Mem_Btn",     "RadDeg",      "X_Panel"};
     QCOMPARE(FormFixture::FocusedName(), order.front());
     QStringList forward{FormFixture::FocusedName()};
     for (int i = 1; i < order.size(); ++i) {
@@ -348,9 +346,10 @@ class KalkulatorFormLayoutTest : public QObject {
   }
 
   void programTitleLowersAllButTheFirstLetter() {
-    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
-    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
-    QCOMPARE(desktop::ProgramTitleFromFileName(QStringLiteral("/opt/vor/VORKULATOR")), QStringLiteral("Vorkulator"));
+    QCOMPARE(vor::desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator")), QStringLiteral("Vorkulator"));
+    QCOMPARE(vor::desktop::ProgramTitleFromFileName(QStringLiteral("VORkulator.exe")), QStringLiteral("Vorkulator"));
+    QCOMPARE(vor::desktop::ProgramTitleFromFileName(QStringLiteral("/opt/vor/VORKULATOR")),
+             QStringLiteral("Vorkulator"));
   }
 
  private:

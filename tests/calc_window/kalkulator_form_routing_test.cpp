@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form_fixture.h"
-#include "polish_translations.h"
+#include "common/desktop/polish_translations.h"
+#include "tests/calc_window/form_fixture.h"
 
-using namespace calc;
-using calc::testing::FormFixture;
-using calc::testing::ShownBox;
+using namespace vor::calc;
+using vor::calc::testing::FormFixture;
+using vor::calc::testing::ShownBox;
 
 namespace {
 
@@ -65,7 +65,7 @@ class KalkulatorFormRoutingTest : public QObject {
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() { QVERIFY(f.Open()); }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(calc::testing::Describe(f.dialogs.Take())));
+    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
     f.Close();
   }
 
@@ -344,7 +344,7 @@ class KalkulatorFormRoutingTest : public QObject {
   }
 
   void qtTextsArePolish() {
-    if (!desktop::InstallPolishQtTranslations(*qApp)) QSKIP("Qt's Polish translations are not installed");
+    if (!vor::desktop::InstallPolishQtTranslations(*qApp)) QSKIP("Qt's Polish translations are not installed");
     QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Undo"), QStringLiteral("&Cofnij"));
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Wklej"));
   }

@@ -1,4 +1,4 @@
-#include "angle.h"
+#include "calculator/angle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "arithmetic_fault.h"
-#include "constants.h"
-#include "extended_bits.h"
-#include "fake_calc_window.h"
-#include "number_text.h"
-#include "operation_table.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/constants.h"
+#include "calculator/number_text.h"
+#include "tests/calculator/operation_table.h"
+#include "tests/support/extended_bits.h"
+#include "tests/support/fake_calc_window.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
-using namespace calc::testing;
+using namespace vor::calc::testing;
 
 class ReadAngleTest : public ::testing::Test {
  protected:
@@ -85,7 +85,7 @@ TEST_F(ReadAngleTest, InfiniteAnglesAndTooManyTurnsAreInvalid) {
   const struct {
     int measure;
     const char* text;
-  } cases[] = {{Radians, "1e20"}, {Radians, "-6e19"}, {Degrees, "3.4e21"},
+  } cases[] = {{Radians, "1e20"},   {Radians, "-6e19"},   {Degrees, "3.4e21"},
                {Radians, "1e5120"}, {Degrees, "-1e5120"}, {Radians, "1e4932"}};
   for (const auto& c : cases) {
     window.Type(Register::X, c.text);
@@ -108,4 +108,4 @@ TEST_F(ReadAngleTest, RefusedTextGivesNoAngle) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

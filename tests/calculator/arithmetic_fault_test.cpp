@@ -1,10 +1,10 @@
-#include "arithmetic_fault.h"
+#include "calculator/arithmetic_fault.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // Operands come through FpBarrier, so every step runs at run time.
@@ -25,7 +25,10 @@ FaultKind FaultOf(long double (*step)()) {
 TEST(ArithmeticFault, EachFlagThrowsItsText) {
   const long double inf = std::numeric_limits<long double>::infinity();
   (void)inf;
-  EXPECT_EQ(FaultOf([] { return Runtime(std::numeric_limits<long double>::infinity()) - std::numeric_limits<long double>::infinity(); }),
+  EXPECT_EQ(FaultOf([] {
+              return Runtime(std::numeric_limits<long double>::infinity()) -
+                     std::numeric_limits<long double>::infinity();
+            }),
             FaultKind::InvalidOperation);
   EXPECT_EQ(FaultOf([] { return Runtime(1.0L) / Runtime(0.0L); }), FaultKind::DivisionByZero);
   EXPECT_EQ(FaultOf([] { return Runtime(std::numeric_limits<long double>::max()) * 2; }), FaultKind::Overflow);
@@ -37,7 +40,7 @@ TEST(ArithmeticFault, EachFlagThrowsItsText) {
 TEST(ArithmeticFault, UnderflowDenormalsAndInexactAreNotFaults) {
   ClearFpFlags();
   volatile long double sink = Runtime(std::numeric_limits<long double>::min()) / 3;  // denormal, inexact
-  sink = Runtime(std::numeric_limits<long double>::denorm_min()) / 4;               // underflow to zero
+  sink = Runtime(std::numeric_limits<long double>::denorm_min()) / 4;                // underflow to zero
   sink = Runtime(1.0L) / 3;
   (void)sink;
   EXPECT_NO_THROW(ThrowOnFpFault());
@@ -51,4 +54,4 @@ TEST(ArithmeticFault, ClearingForgetsEarlierSteps) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

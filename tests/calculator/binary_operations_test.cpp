@@ -1,16 +1,16 @@
-#include "binary_operations.h"
+#include "calculator/binary_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "operand_pair.h"
-#include "operation_table.h"
+#include "calculator/operand_pair.h"
+#include "tests/calculator/operation_table.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
-using namespace calc::testing;
+using namespace vor::calc::testing;
 
 constexpr Register X = Register::X;
 constexpr Register Y = Register::Y;
@@ -65,7 +65,7 @@ TEST(BinaryOperations, WorkedValuesRefusalsAndFaults) {
       {"^", PowerOperands, Radians, X, "4000", "10", Shows{"y^x= 1.00000000000E+4000 --> x"}},
       {"^", PowerOperands, Radians, X, "-4940", "10", Faults{OverflowFault}},
       {"^", PowerOperands, Radians, X, "5000", "10", Faults{OverflowFault}},
-      {"^", PowerOperands, Radians, X, "-16384", "2", Faults{OverflowFault}},  // 2^16384 first
+      {"^", PowerOperands, Radians, X, "-16384", "2", Faults{OverflowFault}},       // 2^16384 first
       {"^", PowerOperands, Radians, X, "1e4930", "1e4000", Faults{OverflowFault}},  // B × ln A
       {"^", PowerOperands, Radians, X, "1e10", "1.5", Faults{OverflowFault}},       // e^(B × ln A)
       {"^", PowerOperands, Radians, X, "-1e10", "1.5", Shows{"y^x=0.0 --> x"}},
@@ -121,8 +121,8 @@ class OperandPair : public ::testing::Test {
 };
 
 TEST_F(OperandPair, RefusedAMarksTheOtherRegisterAndKeepsTheActiveOne) {
-  for (void (*operation)(Calculator&) : {AddOperands, SubtractOperands, MultiplyOperands,
-                                          DivideOperands, PowerOperands, Atan2Operands}) {
+  for (void (*operation)(Calculator&) :
+       {AddOperands, SubtractOperands, MultiplyOperands, DivideOperands, PowerOperands, Atan2Operands}) {
     window.Type(Register::X, "2");
     window.Type(Register::Y, "abc");
     operation(calc);
@@ -170,4 +170,4 @@ TEST_F(OperandPair, ReadsAFromTheOtherRegisterFirst) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,14 +1,14 @@
-#include "constants.h"
+#include "calculator/constants.h"
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
-#include "extended_bits.h"
+#include "tests/support/extended_bits.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 using testing::BitsOf;
@@ -50,4 +50,4 @@ TEST(Constants, AreTheNearestToWhatTheyStandFor) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

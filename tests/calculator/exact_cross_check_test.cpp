@@ -8,12 +8,12 @@
 #include <random>
 #include <string>
 
-#include "arithmetic_fault.h"
-#include "exact_model.h"
-#include "extended_bits.h"
-#include "number_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/number_text.h"
+#include "tests/support/exact_model.h"
+#include "tests/support/extended_bits.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 using testing::BitsOf;
@@ -128,9 +128,11 @@ TEST(ExactCrossCheck, EveryValueTextReadsBackAsTheNumberItShows) {
     // itself may change form: « 1.00000000000E-01» reads as the value shown «0.100000000000»).
     ASSERT_EQ(BitsOf(ParseOperand(FormatResult(parsed.value)).value), BitsOf(parsed.value)) << text;
   }
-  EXPECT_EQ(ParseOperand(FormatResult(std::numeric_limits<long double>::infinity())).status, 2);  // «+Inf» trimmed: «I» is refused
-  EXPECT_EQ(ParseOperand(FormatResult(-std::numeric_limits<long double>::infinity())).status, 2);  // «+Inf» trimmed: «I» is refused
+  EXPECT_EQ(ParseOperand(FormatResult(std::numeric_limits<long double>::infinity())).status,
+            2);  // «+Inf» trimmed: «I» is refused
+  EXPECT_EQ(ParseOperand(FormatResult(-std::numeric_limits<long double>::infinity())).status,
+            2);  // «+Inf» trimmed: «I» is refused
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

@@ -7,9 +7,9 @@
 #include <limits>
 #include <string>
 
-#include "number_text.h"
+#include "calculator/number_text.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -35,8 +35,8 @@ TEST(FormatResult, FixedForm) {
       {123456.789L, "123456.789000000000"},
       {1000000.0L / 3, "333333.333333333333"},
       {0.1L, "0.100000000000"},
-      {0.1234567890125L, "0.123456789013"},      // the exact half typed by the user rounds up
-      {9.9999999999999L, "10.000000000000"},      // carry adds an integer digit
+      {0.1234567890125L, "0.123456789013"},   // the exact half typed by the user rounds up
+      {9.9999999999999L, "10.000000000000"},  // carry adds an integer digit
       {999999.9999999999999L, "1000000.000000000000"},
       {-999999.9999999999999L, "-1000000.000000000000"},
       {99999.99999999999999L, "100000.000000000000"},  // first rounding carries into six digits
@@ -100,4 +100,4 @@ TEST(FormatResult, RegionalSettingsChangeNothing) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

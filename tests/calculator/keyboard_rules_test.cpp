@@ -1,13 +1,13 @@
 // The keyboard rules fed with key-down / character / key-up sequences as the
 // window delivers them, checking what the focused control would receive.
-#include "keyboard_rules.h"
+#include "calculator/keyboard_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 struct RecordingActions : KeyboardActions {
@@ -59,10 +59,11 @@ class KeyboardRulesTest : public ::testing::Test {
         continue;
       }
       std::uint16_t key = static_cast<std::uint16_t>(e.value);
-      if (e.kind == Ev::Down) FormKeyDown(state, actions, key);
-      else FormKeyUp(state, key);
-      if (key != ConsumedKey)
-        out.passedKeys.push_back((e.kind == Ev::Down ? "d" : "u") + std::to_string(key));
+      if (e.kind == Ev::Down)
+        FormKeyDown(state, actions, key);
+      else
+        FormKeyUp(state, key);
+      if (key != ConsumedKey) out.passedKeys.push_back((e.kind == Ev::Down ? "d" : "u") + std::to_string(key));
     }
     return out;
   }
@@ -79,8 +80,7 @@ struct OperatorCase {
   const char* operation;
 };
 
-class KeypadOperatorTest : public KeyboardRulesTest,
-                           public ::testing::WithParamInterface<OperatorCase> {};
+class KeypadOperatorTest : public KeyboardRulesTest, public ::testing::WithParamInterface<OperatorCase> {};
 
 TEST_P(KeypadOperatorTest, RunsItsOperationAndTypesNothing) {
   const OperatorCase p = GetParam();
@@ -110,10 +110,8 @@ TEST_P(KeypadOperatorTest, TheSameCharacterFromTheMainKeyboardIsTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FourOperators, KeypadOperatorTest,
-                         ::testing::Values(OperatorCase{VkMultiply, U'*', "mul"},
-                                           OperatorCase{VkAdd, U'+', "add"},
-                                           OperatorCase{VkSubtract, U'-', "sub"},
-                                           OperatorCase{VkDivide, U'/', "div"}),
+                         ::testing::Values(OperatorCase{VkMultiply, U'*', "mul"}, OperatorCase{VkAdd, U'+', "add"},
+                                           OperatorCase{VkSubtract, U'-', "sub"}, OperatorCase{VkDivide, U'/', "div"}),
                          [](const auto& info) { return std::string(info.param.operation); });
 
 TEST_F(KeyboardRulesTest, KeypadDecimalTypesAPointWhateverTheLayoutGives) {
@@ -130,10 +128,10 @@ TEST_F(KeyboardRulesTest, MainKeyboardCommaStaysAComma) {
 }
 
 TEST_F(KeyboardRulesTest, WhileAKeypadOperatorIsHeldMainKeyboardOperatorsAreSwallowedAndACommaBecomesAPoint) {
-  const Outcome out = Feed({Down(VkAdd), Char(U'+'),                   //
-                            Down(VkOther), Char(U'*'), Up(VkOther),    // swallowed
-                            Down(VkOther), Char(U','), Up(VkOther),    // becomes "." and clears
-                            Down(VkOther), Char(U'-'), Up(VkOther),    // typed again
+  const Outcome out = Feed({Down(VkAdd), Char(U'+'),                 //
+                            Down(VkOther), Char(U'*'), Up(VkOther),  // swallowed
+                            Down(VkOther), Char(U','), Up(VkOther),  // becomes "." and clears
+                            Down(VkOther), Char(U'-'), Up(VkOther),  // typed again
                             Up(VkAdd)});
   EXPECT_EQ(out.typed, ".-");
   EXPECT_EQ(actions.log, std::vector<std::string>{"add"});
@@ -170,4 +168,4 @@ TEST_F(KeyboardRulesTest, ABoxOpenedByAKeypadOperationDoesNotEatTheNextTypedOper
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

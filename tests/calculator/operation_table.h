@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include "arithmetic_fault.h"
-#include "calc_error.h"
-#include "calculator.h"
-#include "fake_calc_window.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/calc_error.h"
+#include "calculator/calculator.h"
+#include "tests/support/fake_calc_window.h"
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 inline constexpr int Radians = 0;
 inline constexpr int Degrees = 1;
@@ -121,4 +121,4 @@ inline std::string Describe(const OperationRow& row) {
          (row.active == Register::X ? "X" : "Y") + " active, X «" + row.x + "», Y «" + row.y + "»";
 }
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "arithmetic_fault.h"
-#include "extended_bits.h"
-#include "number_text.h"
+#include "calculator/arithmetic_fault.h"
+#include "calculator/number_text.h"
+#include "tests/support/extended_bits.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 using testing::BitsOf;
@@ -65,14 +65,35 @@ TEST(ParseOperand, RefusedTextsGiveTheCharacterPositionOfTheFault) {
     int status;
   };
   const Case cases[] = {
-      {"-", "-", 2},          {"+", "+", 2},        {"1e", "1e", 3},        {"5e+", "5e+", 4},
-      {"1e-", "1e-", 4},      {"e", "e", 2},        {"1 000", "1 000", 2},  {"0x1A", "0x1A", 2},
-      {"$1A", "$1A", 1},      {"1,5,3", "1.5,3", 4}, {"1.2.3", "1.2.3", 4}, {"--1", "--1", 2},
-      {"1e+-5", "1e+-5", 4},  {"1e5.0", "1e5.0", 4}, {"1e5e5", "1e5e5", 4}, {"inf", "inf", 1},
-      {"NaN", "NaN", 1},      {"1-", "1-", 2},      {"1+1", "1+1", 2},      {"1\t5", "1\t5", 2},
-      {"  12x ", "12x", 3},   {"ą1", "ą1", 1},      {"1ą", "1ą", 2},        {"12e5ż", "12e5ż", 5},
+      {"-", "-", 2},
+      {"+", "+", 2},
+      {"1e", "1e", 3},
+      {"5e+", "5e+", 4},
+      {"1e-", "1e-", 4},
+      {"e", "e", 2},
+      {"1 000", "1 000", 2},
+      {"0x1A", "0x1A", 2},
+      {"$1A", "$1A", 1},
+      {"1,5,3", "1.5,3", 4},
+      {"1.2.3", "1.2.3", 4},
+      {"--1", "--1", 2},
+      {"1e+-5", "1e+-5", 4},
+      {"1e5.0", "1e5.0", 4},
+      {"1e5e5", "1e5e5", 4},
+      {"inf", "inf", 1},
+      {"NaN", "NaN", 1},
+      {"1-", "1-", 2},
+      {"1+1", "1+1", 2},
+      {"1\t5", "1\t5", 2},
+      {"  12x ", "12x", 3},
+      {"ą1", "ą1", 1},
+      {"1ą", "1ą", 2},
+      {"12e5ż", "12e5ż", 5},
       {"1.5\xc2\xa0", "1.5\xc2\xa0", 4},  // a trailing no-break space is not trimmed
-      {"Błąd", "Błąd", 1},    {"1 Błąd", "1 Błąd", 2}, {"1d5", "1d5", 2},   {"1,", "1.", 0},
+      {"Błąd", "Błąd", 1},
+      {"1 Błąd", "1 Błąd", 2},
+      {"1d5", "1d5", 2},
+      {"1,", "1.", 0},
   };
   for (const Case& c : cases) {
     const ParsedOperand p = ParseOperand(c.raw);
@@ -140,7 +161,8 @@ TEST(ParseOperand, SquareLimitText) {
 // Each step M·10 + digit is rounded once, and the scaling steps round again: longer
 // texts need not read as the nearest extended value.
 TEST(ParseOperand, LongTextsFollowTheRoundingSteps) {
-  EXPECT_EQ(BitsOf(ParseOperand("12.000000000000000000000000000").value), (ExtendedBits{false, 0xC000000000000001ULL, 3}));
+  EXPECT_EQ(BitsOf(ParseOperand("12.000000000000000000000000000").value),
+            (ExtendedBits{false, 0xC000000000000001ULL, 3}));
   // The pi key's text reads one unit below the extended value nearest to pi.
   EXPECT_EQ(BitsOf(ParseOperand("3.14159265358979323846").value), (ExtendedBits{false, 0xC90FDAA22168C234ULL, 1}));
   EXPECT_EQ(BitsOf(ParseOperand("1.18973149535E+4932").value), (ExtendedBits{false, 0xFFFFFFFFF9510EFDULL, 16383}));
@@ -150,4 +172,4 @@ TEST(ParseOperand, LongTextsFollowTheRoundingSteps) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

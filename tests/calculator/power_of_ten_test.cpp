@@ -1,12 +1,12 @@
-#include "power_of_ten.h"
+#include "calculator/power_of_ten.h"
 
 #include <gtest/gtest.h>
 
-#include "big_uint.h"
-#include "exact_model.h"
-#include "extended_bits.h"
+#include "tests/support/big_uint.h"
+#include "tests/support/exact_model.h"
+#include "tests/support/extended_bits.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 using testing::BigUint;
@@ -42,4 +42,4 @@ TEST(ScaleByPowerOfTen, AppliesTheThreeStepsInOrder) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

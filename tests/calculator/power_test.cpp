@@ -1,8 +1,8 @@
-#include "power.h"
+#include "calculator/power.h"
 
 #include <gtest/gtest.h>
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 // Whole exponents go by repeated squaring with a rounding at each product and
@@ -25,4 +25,4 @@ TEST(RaiseToPower, WholeExponentsRoundEachProductOnly) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,14 +1,14 @@
-#include "register_machine.h"
+#include "calculator/register_machine.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
 
-#include "arithmetic_fault.h"
-#include "fake_calc_window.h"
+#include "calculator/arithmetic_fault.h"
+#include "tests/support/fake_calc_window.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
 using testing::FakeCalcWindow;
@@ -63,9 +63,9 @@ TEST_F(RegisterMachine, SetActiveTextKeepsTheFirst27CharactersWhole) {
       {std::string(40, '7'), std::string(27, '7')},
       {twentySevenPolish + "ęę", twentySevenPolish},
       {twentySix + "ż" + "ół", twentySix + "ż"},
-      {std::string(30, '\x80'), std::string(27, '\x80')},  // damaged text: each stray byte counts once
-      {twentySix + "\xe2\x82" + "abc", twentySix + "\xe2"},   // a broken sequence is not a character
-      {twentySix + "1\xe2\x82\xac", twentySix + "1"},  // a three-byte euro sign after the limit
+      {std::string(30, '\x80'), std::string(27, '\x80')},    // damaged text: each stray byte counts once
+      {twentySix + "\xe2\x82" + "abc", twentySix + "\xe2"},  // a broken sequence is not a character
+      {twentySix + "1\xe2\x82\xac", twentySix + "1"},        // a three-byte euro sign after the limit
   };
   for (const Case& c : cases) {
     SetActiveText(calc, c.text);
@@ -84,10 +84,17 @@ TEST_F(RegisterMachine, AcceptedOperandIsEchoedAsItsCleanedText) {
     long double value;
   };
   const Case cases[] = {
-      {"", "0", 0.0L},          {" \t ", "0", 0.0L},    {"  2,5  ", "2.5", 2.5L},
-      {"3.", "3.", 3.0L},       {".5", ".5", 0.5L},     {".", ".", 0.0L},
-      {"e7", "e7", 0.0L},       {"1E+3", "1E+3", 1000.0L}, {"2.5e-3", "2.5e-3", 0.0025L},
-      {"-0", "-0", -0.0L},      {"1e5120", "1e5120", std::numeric_limits<long double>::infinity()},
+      {"", "0", 0.0L},
+      {" \t ", "0", 0.0L},
+      {"  2,5  ", "2.5", 2.5L},
+      {"3.", "3.", 3.0L},
+      {".5", ".5", 0.5L},
+      {".", ".", 0.0L},
+      {"e7", "e7", 0.0L},
+      {"1E+3", "1E+3", 1000.0L},
+      {"2.5e-3", "2.5e-3", 0.0025L},
+      {"-0", "-0", -0.0L},
+      {"1e5120", "1e5120", std::numeric_limits<long double>::infinity()},
   };
   for (const Case& c : cases) {
     window.Type(Register::X, c.typed);
@@ -157,12 +164,8 @@ TEST_F(RegisterMachine, MarkerIsCutWithTheText) {
   };
   const std::string t22(22, 'a'), t25(25, 'a'), t27(27, 'a');
   const Case cases[] = {
-      {" x\t", "x Błąd"},
-      {t22, t22 + " Błąd"},
-      {t25, t25 + " B"},
-      {t27, t27},
-      {t27 + "bcd", t27},
-      {"1x Błąd", "1x Błąd Błąd"},
+      {" x\t", "x Błąd"}, {t22, t22 + " Błąd"}, {t25, t25 + " B"},
+      {t27, t27},         {t27 + "bcd", t27},   {"1x Błąd", "1x Błąd Błąd"},
   };
   for (const Case& c : cases) {
     window.Type(Register::X, c.typed);
@@ -215,4 +218,4 @@ TEST_F(RegisterMachine, ShowErrorMessageTextsAndCaption) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

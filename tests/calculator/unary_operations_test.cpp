@@ -1,13 +1,13 @@
-#include "unary_operations.h"
+#include "calculator/unary_operations.h"
 
 #include <gtest/gtest.h>
 
-#include "operation_table.h"
+#include "tests/calculator/operation_table.h"
 
-namespace calc {
+namespace vor::calc {
 namespace {
 
-using namespace calc::testing;
+using namespace vor::calc::testing;
 
 constexpr Register X = Register::X;
 constexpr Register Y = Register::Y;
@@ -57,7 +57,7 @@ TEST(UnaryOperations, WorkedValuesRefusalsAndFaults) {
 
       // Faults the refusals let through.
       {"1/", Reciprocal, Radians, X, "1e-4940", "", Faults{OverflowFault}},
-      {"sin", Sine, Radians, X, "1e20", "", Faults{InvalidFault}},        // 2^63 turns or more
+      {"sin", Sine, Radians, X, "1e20", "", Faults{InvalidFault}},  // 2^63 turns or more
       {"cos", Cosine, Degrees, X, "-4e21", "", Faults{InvalidFault}},
       {"tan", Tangent, Radians, X, "6e19", "", Faults{InvalidFault}},
 
@@ -85,8 +85,8 @@ TEST(UnaryOperations, WorkedValuesRefusalsAndFaults) {
 }
 
 TEST(UnaryOperations, RefusedTextStopsBeforeTheOperation) {
-  for (void (*operation)(Calculator&) : {Sine, Cosine, Tangent, ArcTangent, NaturalLogarithm,
-                                          Exponential, SquareRoot, Square, Reciprocal}) {
+  for (void (*operation)(Calculator&) :
+       {Sine, Cosine, Tangent, ArcTangent, NaturalLogarithm, Exponential, SquareRoot, Square, Reciprocal}) {
     FakeCalcWindow window;
     window.Type(Register::X, "1e");
     window.Type(Register::Y, "5");
@@ -119,4 +119,4 @@ TEST(UnaryOperations, PiKeyReplacesTheActiveTextOnly) {
 }
 
 }  // namespace
-}  // namespace calc
+}  // namespace vor::calc

@@ -1,6 +1,6 @@
 // Replacing a file through a fresh temporary one, with links planted where a
 // careless replacement would write through them.
-#include "atomic_replacement.h"
+#include "common/files/atomic_replacement.h"
 
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
-#include "write_file_atomically.h"
+#include "common/files/write_file_atomically.h"
+#include "tests/support/temp_dir.h"
 
 namespace vor::files {
 namespace {
 
 namespace fs = std::filesystem;
-using viewer::testing::ReadBytes;
-using viewer::testing::TempDir;
-using viewer::testing::WriteBytes;
+using vor::viewer::testing::ReadBytes;
+using vor::viewer::testing::TempDir;
+using vor::viewer::testing::WriteBytes;
 
 const std::string Victim = "someone else's file\n";
 

@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-// Both windows name their icon header program_icon.h, hence the paths.
-#include "../../calculator/window/program_icon.h"
-#include "../../viewer/window/program_icon.h"
+#include "calculator/window/program_icon.h"
+#include "viewer/window/program_icon.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ QImage RenderSvg(const QString& path, int side) {
 
 // The largest difference in any channel, alpha included.
 int ChannelDistance(QRgb a, QRgb b) {
-  const int channels[] = {std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
-                          std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))};
+  const int channels[] = {std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))};
   return *std::max_element(std::begin(channels), std::end(channels));
 }
 
@@ -51,8 +50,8 @@ Mismatch Compare(const QImage& drawn, const QImage& scalable, int tolerance) {
 }
 
 QImage DrawnIcon(const QString& name, int side) {
-  if (name == QLatin1String("vorkulator")) return calc::DrawProgramIconImage(side);
-  if (name == QLatin1String("raportvor")) return viewer::DrawProgramIconPixmap(side).toImage();
+  if (name == QLatin1String("vorkulator")) return vor::calc::DrawProgramIconImage(side);
+  if (name == QLatin1String("raportvor")) return vor::viewer::DrawProgramIconPixmap(side).toImage();
   return {};
 }
 
@@ -88,11 +87,10 @@ class ScalableIconTest : public QObject {
     const QImage drawn = DrawnIcon(name, side).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(drawn.size(), scalable.size());
     const Mismatch mismatch = Compare(drawn, scalable, tolerance);
-    QVERIFY2(mismatch.pixels <= allowed,
-             qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
-                            .arg(mismatch.pixels)
-                            .arg(mismatch.first.x())
-                            .arg(mismatch.first.y())));
+    QVERIFY2(mismatch.pixels <= allowed, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                                        .arg(mismatch.pixels)
+                                                        .arg(mismatch.first.x())
+                                                        .arg(mismatch.first.y())));
   }
 };
 

@@ -1,10 +1,10 @@
-#include "big_uint.h"
+#include "tests/support/big_uint.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 BigUint::BigUint(std::uint64_t value) {
   while (value != 0) {
@@ -66,7 +66,8 @@ BigUint& BigUint::Subtract(const BigUint& smaller) {
   if (Compare(*this, smaller) < 0) throw std::logic_error("BigUint::Subtract below zero");
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    std::int64_t v = static_cast<std::int64_t>(limbs_[i]) - borrow - (i < smaller.limbs_.size() ? smaller.limbs_[i] : 0);
+    std::int64_t v =
+        static_cast<std::int64_t>(limbs_[i]) - borrow - (i < smaller.limbs_.size() ? smaller.limbs_[i] : 0);
     borrow = v < 0 ? 1 : 0;
     if (v < 0) v += std::int64_t{1} << 32;
     limbs_[i] = static_cast<std::uint32_t>(v);
@@ -169,4 +170,4 @@ Quotient Divide(const BigUint& n, const BigUint& d) {
   return q;
 }
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 class BigUint {
  public:
@@ -30,7 +30,7 @@ class BigUint {
  private:
   void Trim();
   std::uint32_t ShiftedLimb(std::size_t index, int bits) const;  // limb `index` of *this · 2^bits
-  std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limbs
+  std::vector<std::uint32_t> limbs_;                             // least significant first, no leading zero limbs
 };
 
 // floor(n / d) and where the remainder r stands against half of d: sign of 2r − d.
@@ -40,4 +40,4 @@ struct Quotient {
 };
 Quotient Divide(const BigUint& n, const BigUint& d);  // requires d > 0 and n / d < 2^120
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

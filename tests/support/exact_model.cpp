@@ -1,4 +1,4 @@
-#include "exact_model.h"
+#include "tests/support/exact_model.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace calc::testing {
+namespace vor::calc::testing {
 namespace {
 
 constexpr int kMinExponent = -16382;  // of the smallest normal value
@@ -115,7 +115,8 @@ std::optional<long double> ModelReadValue(std::string_view text) {
   for (const long long power : powers) {
     if (power == 0) continue;
     const Rational p = ExactOf(NearestPowerOfTen(static_cast<int>(power)));
-    const Rational product = scale > 0 ? Rational{value.num * p.num, value.den * p.den} : Rational{value.num * p.den, value.den * p.num};
+    const Rational product =
+        scale > 0 ? Rational{value.num * p.num, value.den * p.den} : Rational{value.num * p.den, value.den * p.num};
     const auto rounded = Step(product);
     if (!rounded) return std::nullopt;
     value = ExactOf(*rounded);
@@ -131,7 +132,8 @@ constexpr std::uint64_t kTen6 = 1'000'000, kTen12 = 1'000'000'000'000, kTen17 = 
 
 // m / 10^j as an integer, rounded to nearest with ties to even.
 std::uint64_t RoundedQuotient(const Rational& m, int j) {
-  const Quotient q = j >= 0 ? Divide(m.num, m.den * BigUint::PowerOfTen(j)) : Divide(m.num * BigUint::PowerOfTen(-j), m.den);
+  const Quotient q =
+      j >= 0 ? Divide(m.num, m.den * BigUint::PowerOfTen(j)) : Divide(m.num * BigUint::PowerOfTen(-j), m.den);
   const bool up = q.halfComparison > 0 || (q.halfComparison == 0 && (q.value & 1) != 0);
   return static_cast<std::uint64_t>(q.value) + (up ? 1 : 0);
 }
@@ -140,7 +142,8 @@ std::uint64_t RoundedQuotient(const Rational& m, int j) {
 int FloorLog10(const Rational& m, long double magnitude) {
   int e = static_cast<int>(std::floor(std::log10(magnitude)));
   for (;;) {
-    const Quotient q = e >= 0 ? Divide(m.num, m.den * BigUint::PowerOfTen(e)) : Divide(m.num * BigUint::PowerOfTen(-e), m.den);
+    const Quotient q =
+        e >= 0 ? Divide(m.num, m.den * BigUint::PowerOfTen(e)) : Divide(m.num * BigUint::PowerOfTen(-e), m.den);
     if (q.value >= 10) {
       ++e;
     } else if (q.value == 0) {
@@ -198,7 +201,8 @@ std::string ModelFormat(long double value) {
   const std::string mantissa = std::to_string(q12);
   std::string exponent = Padded(static_cast<std::uint64_t>(std::abs(e)), 4);
   if (exponent.rfind("00", 0) == 0) exponent.erase(0, 2);
-  return (bits.negative ? "-" : " ") + mantissa.substr(0, 1) + "." + mantissa.substr(1) + "E" + (e < 0 ? "-" : "+") + exponent;
+  return (bits.negative ? "-" : " ") + mantissa.substr(0, 1) + "." + mantissa.substr(1) + "E" + (e < 0 ? "-" : "+") +
+         exponent;
 }
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "big_uint.h"
-#include "extended_bits.h"
+#include "tests/support/big_uint.h"
+#include "tests/support/extended_bits.h"
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 // The extended value nearest to n / d · 2^shift (n, d > 0; ties to even; denormals
 // included); nullopt when that lies beyond the largest finite extended value.
@@ -24,4 +24,4 @@ std::optional<long double> ModelReadValue(std::string_view text);
 // The value text of a finite or infinite value, from its exact decimal expansion.
 std::string ModelFormat(long double value);
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

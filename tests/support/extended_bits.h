@@ -5,7 +5,7 @@
 #include <cstring>
 #include <ostream>
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 struct ExtendedBits {
   bool negative = false;
@@ -44,4 +44,4 @@ inline std::ostream& operator<<(std::ostream& out, const ExtendedBits& b) {
   return out;
 }
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

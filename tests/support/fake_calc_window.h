@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc_window.h"
+#include "calculator/calc_window.h"
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 inline const char* Name(Register r) { return r == Register::X ? "X" : "Y"; }
 inline const char* Name(TextColour c) { return c == TextColour::Black ? "black" : "grey"; }
@@ -88,4 +88,4 @@ class FakeCalcWindow : public CalcWindow {
   mutable std::vector<std::string> calls_;
 };
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

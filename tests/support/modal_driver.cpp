@@ -1,11 +1,11 @@
-#include "modal_driver.h"
+#include "tests/support/modal_driver.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <utility>
 
-namespace viewer_test {
+namespace vor::viewer_test {
 namespace {
 
 constexpr int kTurns = 10000;
@@ -25,4 +25,4 @@ void Retry(std::function<void(QWidget*)> action, int turnsLeft) {
 
 void WhenModalShown(std::function<void(QWidget*)> action) { Retry(std::move(action), kTurns); }
 
-}  // namespace viewer_test
+}  // namespace vor::viewer_test

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-namespace viewer_test {
+namespace vor::viewer_test {
 
 // Queues `action` to run on the next active modal widget. Only events are
 // counted, never time: the action is retried from the event queue until a modal
 // widget is up, and gives up (closing nothing) after a bounded number of turns.
 void WhenModalShown(std::function<void(QWidget*)> action);
 
-}  // namespace viewer_test
+}  // namespace vor::viewer_test

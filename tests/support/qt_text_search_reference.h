@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "text_search.h"
-#include "windows_1250.h"
+#include "viewer/report/text_search.h"
+#include "viewer/settings/windows_1250.h"
 
-namespace report_test {
+namespace vor::report_test {
 
 // Characters of `text` that start before `offset`: one UTF-16 unit each.
 inline qsizetype CharactersBefore(std::string_view text, std::size_t offset) {
@@ -27,17 +27,17 @@ inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline std::optional<viewer::TextMatch> QtMatch(const QString& text, qsizetype index, qsizetype length) {
+inline std::optional<vor::viewer::TextMatch> QtMatch(const QString& text, qsizetype index, qsizetype length) {
   if (index < 0) return std::nullopt;
-  return viewer::TextMatch{static_cast<std::size_t>(text.left(index).toUtf8().size()),
-                           static_cast<std::size_t>(text.mid(index, length).toUtf8().size())};
+  return vor::viewer::TextMatch{static_cast<std::size_t>(text.left(index).toUtf8().size()),
+                                static_cast<std::size_t>(text.mid(index, length).toUtf8().size())};
 }
 
 inline Qt::CaseSensitivity Sensitivity(bool matchCase) { return matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive; }
 
 // An empty needle matches nothing, unlike in QString.
-inline std::optional<viewer::TextMatch> QtForward(std::string_view text, std::string_view needle, std::size_t from,
-                                                  bool matchCase) {
+inline std::optional<vor::viewer::TextMatch> QtForward(std::string_view text, std::string_view needle, std::size_t from,
+                                                       bool matchCase) {
   if (needle.empty()) return std::nullopt;
   const QString t = FromUtf8(text);
   const QString n = FromUtf8(needle);
@@ -45,8 +45,8 @@ inline std::optional<viewer::TextMatch> QtForward(std::string_view text, std::st
   return QtMatch(t, t.indexOf(n, CharactersBefore(text, from), Sensitivity(matchCase)), n.size());
 }
 
-inline std::optional<viewer::TextMatch> QtBackward(std::string_view text, std::string_view needle, std::size_t before,
-                                                   bool matchCase) {
+inline std::optional<vor::viewer::TextMatch> QtBackward(std::string_view text, std::string_view needle,
+                                                        std::size_t before, bool matchCase) {
   if (needle.empty()) return std::nullopt;
   const QString t = FromUtf8(text);
   const QString n = FromUtf8(needle);
@@ -64,10 +64,10 @@ inline std::vector<std::string> SearchAlphabet() {
   std::vector<std::string> alphabet;
   for (const char c : std::string_view("aAbBkKsSzZ09 .")) alphabet.emplace_back(1, c);
   for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    alphabet.push_back(viewer::Windows1250ToUtf8(std::string(1, static_cast<char>(byte))));
+    alphabet.push_back(vor::viewer::Windows1250ToUtf8(std::string(1, static_cast<char>(byte))));
   }
   for (const char* extra : {"\u212A", "\u017F", "\u0130", "\u0131"}) alphabet.emplace_back(extra);
   return alphabet;
 }
 
-}  // namespace report_test
+}  // namespace vor::report_test

@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-namespace report_test {
+namespace vor::report_test {
 
 inline std::size_t Pos(std::string_view what, const std::string& line) {
   const std::size_t at = line.find(what);
   return at == std::string::npos ? 0 : at + 1;
 }
 
-inline void DeleteBytes(std::string& line, std::size_t position, std::size_t count) {
-  line.erase(position - 1, count);
-}
+inline void DeleteBytes(std::string& line, std::size_t position, std::size_t count) { line.erase(position - 1, count); }
 
 inline void ReferenceTrim(std::string& line) {
   while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) line.erase(0, 1);
@@ -53,4 +51,4 @@ inline void ReferenceFilter(std::string& line) {
   }
 }
 
-}  // namespace report_test
+}  // namespace vor::report_test

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "text_rows.h"
+#include "viewer/report/text_rows.h"
 
-namespace report_test {
+namespace vor::report_test {
 
 struct ReferenceCharacter {
   std::size_t offset;
@@ -27,12 +27,12 @@ inline std::vector<ReferenceCharacter> ReferenceCharacters(std::string_view line
   for (std::size_t i = 0; i < line.size(); ++i) {
     const bool continuation = (static_cast<unsigned char>(line[i]) & 0xC0U) == 0x80U;
     if (continuation && i > 0) continue;
-    characters.push_back({i, line[i] == ' ' || line[i] == '\t', line[i] == '\t', viewer::CodePointAt(line, i)});
+    characters.push_back({i, line[i] == ' ' || line[i] == '\t', line[i] == '\t', vor::viewer::CodePointAt(line, i)});
   }
   return characters;
 }
 
-inline std::vector<std::size_t> ReferenceRowStarts(std::string_view line, const viewer::RowMetrics& metrics) {
+inline std::vector<std::size_t> ReferenceRowStarts(std::string_view line, const vor::viewer::RowMetrics& metrics) {
   const std::int64_t width = metrics.rowWidth < 1 ? 1 : metrics.rowWidth;
   const std::int64_t stop = metrics.tabStop < 1 ? 1 : metrics.tabStop;
   const std::vector<ReferenceCharacter> characters = ReferenceCharacters(line);
@@ -84,4 +84,4 @@ inline std::vector<std::size_t> ReferenceRowStarts(std::string_view line, const 
   return starts;
 }
 
-}  // namespace report_test
+}  // namespace vor::report_test

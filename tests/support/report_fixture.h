@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "report_sample.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "viewer_state.h"
+#include "tests/support/report_sample.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace report_test {
+namespace vor::report_test {
 
 class RecordingOutput : public LineRecordingOutput {
  protected:
@@ -37,12 +37,12 @@ class ReportDirectory : public testing::Test {
   // Writes zadanie.rpt and makes zadanie.vor the current task.
   void UseReport(std::string_view bytes) {
     WriteFile("zadanie.rpt", bytes);
-    viewer::SetTaskFile(state, PathOf("zadanie.vor"));
+    vor::viewer::SetTaskFile(state, PathOf("zadanie.vor"));
   }
 
-  viewer::testing::TempDir scratch_;
+  vor::viewer::testing::TempDir scratch_;
   std::filesystem::path dir_{scratch_.Dir()};
-  viewer::ViewerState state;
+  vor::viewer::ViewerState state;
 };
 
-}  // namespace report_test
+}  // namespace vor::report_test

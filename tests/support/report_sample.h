@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "report_output.h"
+#include "viewer/report/report_output.h"
 
-namespace report_test {
+namespace vor::report_test {
 
 inline const QDateTime kFirstLoad(QDate(2024, 3, 5), QTime(9, 5, 7));
 inline const QDateTime kSecondLoad(QDate(2024, 3, 6), QTime(17, 45, 0));
@@ -29,7 +29,7 @@ inline std::string Header() {
 // Keeps every line, in order; a Clear empties it and is counted. Each batch is
 // first handed to CheckBatch, where the test or the fuzz target checks that it
 // ends with a whole line in its own way.
-class LineRecordingOutput : public viewer::ReportOutput {
+class LineRecordingOutput : public vor::viewer::ReportOutput {
  public:
   int clears = 0;
   std::vector<std::string> lines;
@@ -58,4 +58,4 @@ class LineRecordingOutput : public viewer::ReportOutput {
   virtual void CheckBatch(std::string_view text) = 0;
 };
 
-}  // namespace report_test
+}  // namespace vor::report_test

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 class ScopedEnv {
  public:
@@ -21,4 +21,4 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

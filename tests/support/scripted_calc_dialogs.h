@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc_dialogs.h"
+#include "calculator/window/calc_dialogs.h"
 
-namespace calc::testing {
+namespace vor::calc::testing {
 
 struct ShownBox {
   QMessageBox::Icon icon;  // Warning for a refusal or a failed save, Critical for a fault
@@ -20,7 +20,7 @@ struct ShownBox {
 
 class ScriptedCalcDialogs : public CalcDialogs {
  public:
-  std::optional<QString> answer;  // the save dialog's answer; nothing: the user cancels
+  std::optional<QString> answer;     // the save dialog's answer; nothing: the user cancels
   std::vector<QString> suggestions;  // where each save dialog started
   std::vector<ShownBox> failures;    // failed saves
 
@@ -52,4 +52,4 @@ inline QString Describe(const std::vector<ShownBox>& boxes) {
   return parts.join(QStringLiteral("; "));
 }
 
-}  // namespace calc::testing
+}  // namespace vor::calc::testing

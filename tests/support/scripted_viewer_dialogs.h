@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "viewer_dialogs.h"
+#include "viewer/window/viewer_dialogs.h"
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 class ScriptedViewerDialogs : public ViewerDialogs {
  public:
@@ -62,4 +62,4 @@ class ScriptedViewerDialogs : public ViewerDialogs {
   }
 };
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 // /dev/shm where it can be written, else the system's temporary folder: files
 // there live in memory, for a fuzz target that writes and reads every input.
@@ -55,4 +55,4 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

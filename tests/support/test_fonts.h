@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 inline const QString kMonospacedFontFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
 inline const QString kProportionalFontFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
@@ -24,4 +24,4 @@ inline std::optional<QString> LoadFontFile(const QString& path) {
   return families.first();
 }
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

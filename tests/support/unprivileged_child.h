@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 struct UnprivilegedUser {
   uid_t uid;
@@ -63,4 +63,4 @@ inline ChildResult RunInChildAs(const UnprivilegedUser& user, const std::functio
   return WEXITSTATUS(status) == kCouldNotArrange ? ChildResult::CouldNotArrange : ChildResult::Failed;
 }
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

@@ -1,8 +1,8 @@
-#include "report_banner.h"
+#include "viewer/report/report_banner.h"
 
 #include <QString>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -32,9 +32,7 @@ QString LiteralBeforeMinutes(const QString& pattern, qsizetype from) {
   return literal;
 }
 
-std::string TwoDigits(int value) {
-  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-}
+std::string TwoDigits(int value) { return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)}; }
 
 }  // namespace
 
@@ -75,12 +73,12 @@ std::string FormatBannerTime(const QTime& time, const RegionalTimeFormat& format
   return format.markerFirst ? marker + " " + text : text + " " + marker;
 }
 
-std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName,
-                                                        const QDateTime& loadedAt, const QLocale& locale) {
+std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
+                                                        const QLocale& locale) {
   const std::string date = Utf8(locale.toString(loadedAt.date(), QLocale::ShortFormat));
   const std::string time = FormatBannerTime(loadedAt.time(), TimeFormatOf(locale));
-  return {"MIRT/VOR - wersja 1.1    Raport wykonania zadania: " + taskName,
-          "Data : " + date + "        Czas : " + time, std::string(70, '=')};
+  return {"MIRT/VOR - wersja 1.1    Raport wykonania zadania: " + taskName, "Data : " + date + "        Czas : " + time,
+          std::string(70, '=')};
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

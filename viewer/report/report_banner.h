@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace viewer {
+namespace vor::viewer {
 
 // The regional way of writing a time of day, taken from a locale's short time format.
 struct RegionalTimeFormat {
@@ -28,7 +28,7 @@ inline constexpr int ReportBannerLines = 3;
 
 // The three banner lines, UTF-8. `taskName` is the task's file name as the system gave it;
 // the date is the locale's short date, the time as FormatBannerTime.
-std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName,
-                                                        const QDateTime& loadedAt, const QLocale& locale);
+std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
+                                                        const QLocale& locale);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,18 +1,18 @@
-#include "report_body_reader.h"
+#include "viewer/report/report_body_reader.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "report_line_filter.h"
-#include "report_loader.h"
-#include "report_text_decoder.h"
+#include "viewer/report/report_line_filter.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/report/report_text_decoder.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr char kEndOfData = '\x1A';
@@ -25,7 +25,7 @@ constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 
 
 // One bit a byte, for a chunk of up to 64 bytes.
 struct ChunkMasks {
-  std::uint64_t ends = 0;    // LF and the byte 1A
+  std::uint64_t ends = 0;  // LF and the byte 1A
   std::uint64_t crs = 0;
   std::uint64_t high = 0;    // from 80 hex up
   std::uint64_t filter = 0;  // kFilterBytes
@@ -193,4 +193,4 @@ void ReportBodyReader::Finish() {
   ShowLine(earlier_, marks_, out);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 // Where the shown lines are written, in place.
 class ShownLineSink {
@@ -53,4 +53,4 @@ class ReportBodyReader {
   bool ended_ = false;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,4 +1,4 @@
-#include "report_follower.h"
+#include "viewer/report/report_follower.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 class QtFollowTimer final : public FollowTimer {
@@ -95,15 +95,10 @@ std::chrono::milliseconds ReportFollower::DueIn(Time now) const {
 // missing one, or a load stopped by an error, changes nothing.
 void ReportFollower::NoteOutcome(const ReportOutcome& outcome) {
   switch (outcome.kind) {
-    case ReportOutcome::Kind::Shown:
-      failureShown_ = false;
-      return;
-    case ReportOutcome::Kind::IoFailure:
-      failureShown_ = true;
-      return;
+    case ReportOutcome::Kind::Shown: failureShown_ = false; return;
+    case ReportOutcome::Kind::IoFailure: failureShown_ = true; return;
     case ReportOutcome::Kind::NoReportFile:
-    case ReportOutcome::Kind::ErrorAlreadyShown:
-      return;
+    case ReportOutcome::Kind::ErrorAlreadyShown: return;
   }
 }
 
@@ -128,4 +123,4 @@ void ReportFollower::Step() {
   WatchFile();
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

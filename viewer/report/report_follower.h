@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "report_outcome.h"
+#include "viewer/report/report_outcome.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // What following needs of the window.
 class FollowedReport {
@@ -94,4 +94,4 @@ class ReportFollower {
   int reloads_ = 0;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,11 +1,11 @@
-#include "report_line_filter.h"
+#include "viewer/report/report_line_filter.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr std::array<std::string_view, 3> kEmptyingWords = {"<Enter>", "WIERSZ", "KOLUMN"};
@@ -17,9 +17,7 @@ constexpr std::string_view kBottomOpening = "\xC0\xC4";
 constexpr std::string_view kBottomClosing = "\xC4\xD9";
 constexpr std::string_view kBarAfterBlank = " \xB3";
 
-bool Contains(std::string_view line, std::string_view word) {
-  return line.find(word) != std::string_view::npos;
-}
+bool Contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
 
 // Bytes whose absence lets the filter skip steps. One look at every byte of the line
 // finds which are present; the steps themselves only ever delete bytes or write '-'
@@ -219,8 +217,7 @@ void FillBoxRun(std::string& line, std::size_t opening, std::string_view closing
   const std::size_t closing = FindPairBySecond(line, closingPair[0], closingPair[1]);
   if (closing == std::string::npos || closing <= opening) return;
   const std::size_t end = closing + closingPair.size();
-  std::fill(line.begin() + static_cast<std::ptrdiff_t>(opening),
-            line.begin() + static_cast<std::ptrdiff_t>(end), '-');
+  std::fill(line.begin() + static_cast<std::ptrdiff_t>(opening), line.begin() + static_cast<std::ptrdiff_t>(end), '-');
 }
 
 void FilterReportLine(std::string& line) {
@@ -243,4 +240,4 @@ std::string_view FilterReportLine(std::string_view line, std::string& scratch) {
   return scratch;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

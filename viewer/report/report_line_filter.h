@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 // Rewrites `line` in place; it may come out empty (the loader then drops it).
 void FilterReportLine(std::string& line);
@@ -24,4 +24,4 @@ std::string_view FilterReportLine(std::string_view line, std::string& scratch);
 // Otherwise, and when `opening` is npos, the line stays as it is.
 void FillBoxRun(std::string& line, std::size_t opening, std::string_view closingPair);
 
-}  // namespace viewer
+}  // namespace vor::viewer

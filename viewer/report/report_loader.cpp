@@ -1,4 +1,4 @@
-#include "report_loader.h"
+#include "viewer/report/report_loader.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "io_error.h"
-#include "report_banner.h"
-#include "report_body_reader.h"
-#include "report_text.h"
-#include "report_text_decoder.h"
-#include "task_names.h"
-#include "text_file.h"
+#include "viewer/report/report_banner.h"
+#include "viewer/report/report_body_reader.h"
+#include "viewer/report/report_text.h"
+#include "viewer/report/report_text_decoder.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/text_file.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr std::size_t kEndMarkerLength = 43;
@@ -139,4 +139,4 @@ std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClo
   return io.Take();
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string_view>
 
-#include "report_output.h"
-#include "viewer_state.h"
+#include "viewer/report/report_output.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // Lines of the solver's header, never shown.
 inline constexpr int ReportHeaderLines = 14;
@@ -41,4 +41,4 @@ bool IsReportEnd(std::string_view line);
 // state's I/O error record, which the load leaves clear.
 std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock = CurrentLocalTime);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -4,7 +4,7 @@
 // the kind by name.
 #include <cstdint>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct ReportOutcome {
   enum class Kind {
@@ -27,4 +27,4 @@ struct ReportOutcome {
   friend bool operator==(const ReportOutcome&, const ReportOutcome&) = default;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

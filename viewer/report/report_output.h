@@ -3,7 +3,7 @@
 // read-only text field, or the headless printer's standard output.
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 class ReportText;
 
@@ -26,4 +26,4 @@ class ReportOutput {
   virtual void TextWritten() {}
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

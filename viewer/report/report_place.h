@@ -2,7 +2,7 @@
 // The user's place in the shown report (the line at the top of the view, the
 // caret and the selection, whether the view is at the very end), kept while
 // the same report is loaded again. The view that shows the report implements it.
-namespace viewer {
+namespace vor::viewer {
 
 class ReportPlaceKeeper {
  public:
@@ -16,4 +16,4 @@ class ReportPlaceKeeper {
   virtual void RestorePlace() = 0;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

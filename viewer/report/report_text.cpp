@@ -1,9 +1,9 @@
-#include "report_text.h"
+#include "viewer/report/report_text.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace viewer {
+namespace vor::viewer {
 
 void ReportText::Clear() {
   bytes_.reset();
@@ -64,4 +64,4 @@ void ReportText::Grow(std::size_t needed) {
   capacity_ = capacity;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

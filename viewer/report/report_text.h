@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "report_output.h"
+#include "viewer/report/report_output.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 class ReportText final : public ReportOutput {
  public:
@@ -47,4 +47,4 @@ class ReportText final : public ReportOutput {
   std::vector<std::size_t> lineStarts_;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,9 +1,9 @@
-#include "report_text_decoder.h"
+#include "viewer/report/report_text_decoder.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
@@ -34,4 +34,4 @@ void AppendDecodedReportText(std::string& utf8, std::string_view windows1250) {
   utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "windows_1250.h"
+#include "viewer/settings/windows_1250.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // The most UTF-8 bytes that one Windows-1250 byte becomes.
 inline constexpr std::size_t MaxUtf8BytesPerReportByte = 3;
@@ -67,4 +67,4 @@ char* DecodeReportText(std::string_view windows1250, char* out);
 // Appends `windows1250` decoded onto the end of `utf8`.
 void AppendDecodedReportText(std::string& utf8, std::string_view windows1250);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -3,9 +3,9 @@
 // caption and a modal message box.
 #include <string>
 
-#include "report_output.h"
+#include "viewer/report/report_output.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 class ReportView {
  public:
@@ -21,4 +21,4 @@ class ReportView {
   virtual void ShowWarningBox(const std::string& caption, const std::string& text) = 0;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

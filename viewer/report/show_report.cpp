@@ -1,11 +1,11 @@
-#include "show_report.h"
+#include "viewer/report/show_report.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "viewer_state.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 std::string FullPath(const std::string& path) {
@@ -32,4 +32,4 @@ ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock&
   return outcome;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -2,11 +2,11 @@
 // Loading the current report into the window and telling the user the outcome.
 #include <string>
 
-#include "report_loader.h"
-#include "report_outcome.h"
-#include "report_view.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/report/report_outcome.h"
+#include "viewer/report/report_view.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // The state's report file (TaskDir + ReportName) as a full path.
 std::string ReportFilePath(const ViewerState& state);
@@ -19,4 +19,4 @@ std::string UnreadableReportMessage(const std::string& reportPath);
 // UnreadableReportMessage; without a report file nothing. Returns the load's outcome.
 ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime);
 
-}  // namespace viewer
+}  // namespace vor::viewer

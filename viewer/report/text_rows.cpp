@@ -1,9 +1,9 @@
-#include "text_rows.h"
+#include "viewer/report/text_rows.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
@@ -128,4 +128,4 @@ std::size_t RowIndex::LineOfRow(std::uint64_t row) const {
   return static_cast<std::size_t>(after - firstRows_.begin()) - 1;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct RowMetrics {
   std::int64_t rowWidth = 80;  // units a row holds; taken as at least 1
@@ -74,4 +74,4 @@ class RowIndex {
   std::vector<std::uint64_t> firstRows_{0};
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,10 +1,10 @@
-#include "text_search.h"
+#include "viewer/report/text_search.h"
 
+#include <string.h>  // memmem, memrchr
 #include <QChar>
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <string.h>  // memmem, memrchr
 #include <utility>
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // A byte outside well-formed UTF-8 decodes to a value of its own above Unicode, so
@@ -207,7 +207,9 @@ class MatchStarts {
   }
 
  private:
-  std::size_t Offset(const void* p) const { return static_cast<std::size_t>(static_cast<const char*>(p) - text_.data()); }
+  std::size_t Offset(const void* p) const {
+    return static_cast<std::size_t>(static_cast<const char*>(p) - text_.data());
+  }
 
   bool IsStart(std::size_t i) const {
     if (!first_.Has(text_[i])) return false;
@@ -250,8 +252,7 @@ std::optional<TextMatch> ExactBackward(std::string_view text, std::string_view n
 
 }  // namespace
 
-std::optional<TextMatch> FindForward(std::string_view text, std::string_view needle, std::size_t from,
-                                     bool matchCase) {
+std::optional<TextMatch> FindForward(std::string_view text, std::string_view needle, std::size_t from, bool matchCase) {
   if (needle.empty() || from >= text.size()) return std::nullopt;
   if (matchCase) return ExactForward(text, needle, from);
   const std::vector<char32_t> folded = FoldedCharacters(needle);
@@ -275,4 +276,4 @@ std::optional<TextMatch> FindBackward(std::string_view text, std::string_view ne
   return std::nullopt;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

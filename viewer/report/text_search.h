@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct TextMatch {
   std::size_t offset;  // bytes into the text
@@ -18,12 +18,11 @@ struct TextMatch {
 // (Unicode simple case folding: ASCII, Polish and every other letter of the
 // Windows-1250 repertoire), character by character; a byte that is not part of
 // well-formed UTF-8 only matches itself. An empty needle matches nothing.
-std::optional<TextMatch> FindForward(std::string_view text, std::string_view needle, std::size_t from,
-                                     bool matchCase);
+std::optional<TextMatch> FindForward(std::string_view text, std::string_view needle, std::size_t from, bool matchCase);
 
 // The last match that starts before `before`, or nothing. A match may reach past
 // `before`.
 std::optional<TextMatch> FindBackward(std::string_view text, std::string_view needle, std::size_t before,
                                       bool matchCase);
 
-}  // namespace viewer
+}  // namespace vor::viewer

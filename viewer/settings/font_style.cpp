@@ -1,6 +1,6 @@
-#include "font_style.h"
+#include "viewer/settings/font_style.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 constexpr std::uint8_t BoldBit = 1;
@@ -20,8 +20,7 @@ FontStyleSet FontStyleFromBits(std::uint8_t bits) {
 
 std::uint8_t FontStyleToBits(FontStyleSet style) {
   return static_cast<std::uint8_t>((style.bold ? BoldBit : 0) | (style.italic ? ItalicBit : 0) |
-                                   (style.underline ? UnderlineBit : 0) |
-                                   (style.strikeOut ? StrikeOutBit : 0));
+                                   (style.underline ? UnderlineBit : 0) | (style.strikeOut ? StrikeOutBit : 0));
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

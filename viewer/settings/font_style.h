@@ -3,7 +3,7 @@
 // 2 italic, 4 underline, 8 strike-out; higher bits carry no style.
 #include <cstdint>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct FontStyleSet {
   bool bold = false;
@@ -16,4 +16,4 @@ struct FontStyleSet {
 FontStyleSet FontStyleFromBits(std::uint8_t bits);
 std::uint8_t FontStyleToBits(FontStyleSet style);
 
-}  // namespace viewer
+}  // namespace vor::viewer

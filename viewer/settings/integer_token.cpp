@@ -1,9 +1,9 @@
-#include "integer_token.h"
+#include "viewer/settings/integer_token.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -46,4 +46,4 @@ IntegerToken ParseIntegerToken(std::string_view token) {
   return result;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

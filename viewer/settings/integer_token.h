@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct IntegerToken {
   std::int32_t value = 0;  // when not valid: the value of the digits before the bad character
@@ -14,4 +14,4 @@ struct IntegerToken {
 
 IntegerToken ParseIntegerToken(std::string_view token);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,20 +1,17 @@
-#include "io_error.h"
+#include "viewer/settings/io_error.h"
 
 #include <cerrno>
 
-namespace viewer {
+namespace vor::viewer {
 
 std::int32_t IoCodeFromErrno(int err) {
   switch (err) {
-    case ENOENT:
-      return IoFileNotFound;
+    case ENOENT: return IoFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return IoInvalidFileName;
+    case ELOOP: return IoInvalidFileName;
     case EMFILE:
-    case ENFILE:
-      return IoTooManyOpenFiles;
+    case ENFILE: return IoTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
@@ -23,31 +20,21 @@ std::int32_t IoCodeFromErrno(int err) {
     case EWOULDBLOCK:  // a lock held by another program: the file is in use
       return IoAccessDenied;
     case ENOSPC:
-    case EDQUOT:
-      return IoDiskFull;
-    default:
-      return IoErrnoBase + err;
+    case EDQUOT: return IoDiskFull;
+    default: return IoErrnoBase + err;
   }
 }
 
 std::string IoErrorMessage(std::int32_t code) {
   switch (code) {
-    case IoFileNotFound:
-      return "File not found";
-    case IoInvalidFileName:
-      return "Invalid filename";
-    case IoTooManyOpenFiles:
-      return "Too many open files";
-    case IoAccessDenied:
-      return "File access denied";
-    case IoReadBeyondEnd:
-      return "Read beyond end of file";
-    case IoDiskFull:
-      return "Disk full";
-    case IoInvalidNumericInput:
-      return "Invalid numeric input";
-    default:
-      return "I/O error " + std::to_string(code);
+    case IoFileNotFound: return "File not found";
+    case IoInvalidFileName: return "Invalid filename";
+    case IoTooManyOpenFiles: return "Too many open files";
+    case IoAccessDenied: return "File access denied";
+    case IoReadBeyondEnd: return "Read beyond end of file";
+    case IoDiskFull: return "Disk full";
+    case IoInvalidNumericInput: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
   }
 }
 
@@ -58,4 +45,4 @@ void IoErrorRecord::Test() {
   if (code != IoOk) throw IoError(code);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace viewer {
+namespace vor::viewer {
 
 // Codes with a cause and message of their own.
 enum IoCode : std::int32_t {
@@ -59,4 +59,4 @@ class IoErrorRecord {
   std::int32_t code_ = IoOk;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

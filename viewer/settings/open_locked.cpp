@@ -1,4 +1,4 @@
-#include "open_locked.h"
+#include "viewer/settings/open_locked.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,9 +7,9 @@
 
 #include <cerrno>
 
-#include "embedded_nul.h"
+#include "common/files/embedded_nul.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -39,4 +39,4 @@ LockedFile OpenLocked(const std::string& path, int flags, OpenPurpose purpose, I
   return {.outcome = LockedFile::Outcome::Locked, .descriptor = fd};
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

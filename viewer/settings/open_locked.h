@@ -6,9 +6,9 @@
 // either. A file whose lock someone else holds counts as access denied.
 #include <string>
 
-#include "io_error.h"
+#include "viewer/settings/io_error.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // Why the file is opened, which decides what a link or a missing file means.
 enum class OpenPurpose {
@@ -34,4 +34,4 @@ struct LockedFile {
 // Opens `path` with `flags` (O_RDONLY, O_WRONLY, O_CREAT ...); failures go to `errors`.
 LockedFile OpenLocked(const std::string& path, int flags, OpenPurpose purpose, IoErrorRecord& errors);
 
-}  // namespace viewer
+}  // namespace vor::viewer

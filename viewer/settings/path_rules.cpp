@@ -1,6 +1,6 @@
-#include "path_rules.h"
+#include "viewer/settings/path_rules.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 bool IsPathSeparator(char c, PathStyle style) {
   if (style == PathStyle::Windows) return c == '\\' || c == ':';
@@ -26,4 +26,4 @@ std::string ProgramDirOf(std::string_view programPath, PathStyle style) {
   return std::string(dir) + PathDelimiter(style);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 enum class PathStyle { Posix, Windows };
 
@@ -29,4 +29,4 @@ std::optional<std::size_t> LastSeparator(std::string_view path, PathStyle style 
 // gives empty text (the current directory).
 std::string ProgramDirOf(std::string_view programPath, PathStyle style = NativePathStyle);
 
-}  // namespace viewer
+}  // namespace vor::viewer

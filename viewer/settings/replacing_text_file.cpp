@@ -1,12 +1,12 @@
-#include "replacing_text_file.h"
+#include "viewer/settings/replacing_text_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "io_error.h"
-#include "open_locked.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/open_locked.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 ReplacingTextFile::~ReplacingTextFile() { Discard(); }
 
@@ -50,4 +50,4 @@ void ReplacingTextFile::Commit() {
   Discard();
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

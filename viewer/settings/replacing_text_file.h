@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "atomic_replacement.h"
-#include "text_file.h"
+#include "common/files/atomic_replacement.h"
+#include "viewer/settings/text_file.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 class ReplacingTextFile {
  public:
@@ -40,4 +40,4 @@ class ReplacingTextFile {
   int oldFileLock_ = -1;  // the old file, held locked until it is replaced
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,4 +1,4 @@
-#include "settings_location.h"
+#include "viewer/settings/settings_location.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool MakeSettingsDir(const std::string& dir) {
   return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "viewer_state.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 struct SettingsFilePlaces {
   std::string read;   // full path
@@ -27,4 +27,4 @@ SettingsFilePlaces ViewerSettingsFiles(const ViewerState& state,
 // Creates a missing directory (and its parents) for saving; true when it exists.
 bool MakeSettingsDir(const std::string& dir);
 
-}  // namespace viewer
+}  // namespace vor::viewer

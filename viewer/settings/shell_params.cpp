@@ -1,14 +1,14 @@
-#include "shell_params.h"
+#include "viewer/settings/shell_params.h"
 
 #include <array>
 #include <string_view>
 
-#include "io_error.h"
-#include "path_rules.h"
-#include "task_names.h"
-#include "text_file.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/path_rules.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/text_file.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ReadShellParams(ViewerState& state) {
   ResolveDefault(state.CalculatorPath, state.ExeDir, "VORkulator.EXE");
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

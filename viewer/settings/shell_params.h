@@ -1,9 +1,9 @@
 #pragma once
 // The suite shell's parameter file: five program paths, one a line. The viewer
 // reads it at start-up and never uses the entries further; it runs none of them.
-#include "viewer_state.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // UpdateExeDir, then ReadShellParams.
 void LoadShellParams(ViewerState& state);
@@ -14,4 +14,4 @@ void LoadShellParams(ViewerState& state);
 // program ("MIRT/VOR.EXE", "RaportVOR.EXE", "RunVOR.EXE", "VORkulator.EXE").
 void ReadShellParams(ViewerState& state);
 
-}  // namespace viewer
+}  // namespace vor::viewer

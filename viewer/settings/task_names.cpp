@@ -1,4 +1,4 @@
-#include "task_names.h"
+#include "viewer/settings/task_names.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "embedded_nul.h"
+#include "common/files/embedded_nul.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -18,7 +18,8 @@ std::string ProgramPath() {
   while (true) {
     const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < buffer.size()) return std::string(buffer.data(), static_cast<std::size_t>(length));
+    if (static_cast<std::size_t>(length) < buffer.size())
+      return std::string(buffer.data(), static_cast<std::size_t>(length));
     buffer.resize(buffer.size() * 2);
   }
 }
@@ -59,4 +60,4 @@ bool TaskFileExists(const ViewerState& state, std::string_view name) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "path_rules.h"
-#include "viewer_state.h"
+#include "viewer/settings/path_rules.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // Sets ExeDir from the running program's path (/proc/self/exe on Linux).
 // When that path cannot be had, ExeDir keeps its value.
@@ -32,4 +32,4 @@ void SetTaskFile(ViewerState& state, std::string_view path);
 // state (empty TaskDir, name "...") is never a file.
 bool TaskFileExists(const ViewerState& state, std::string_view name);
 
-}  // namespace viewer
+}  // namespace vor::viewer

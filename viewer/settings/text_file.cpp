@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "viewer/settings/text_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,11 @@
 #include <cstring>
 #include <limits>
 
-#include "integer_token.h"
-#include "io_error.h"
-#include "open_locked.h"
+#include "viewer/settings/integer_token.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/open_locked.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -70,8 +70,8 @@ void TextFile::OpenForReading(const std::string& path) {
   // Only what the file holds now is read: a report that the solver keeps
   // appending to would otherwise be read forever.
   struct stat st {};
-  unreadBytes_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size)
-                                         : std::numeric_limits<std::uint64_t>::max();
+  unreadBytes_ =
+      ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::numeric_limits<std::uint64_t>::max();
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
   buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
   mode_ = Mode::Reading;
@@ -165,8 +165,7 @@ void TextFile::ReadLine(std::string& text) {
     const char* start = buffer_.get() + pos_;
     const std::size_t available = end_ - pos_;
     const void* lf = std::memchr(start, '\n', available);
-    const std::size_t length =
-        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+    const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
     AppendWithoutCr(text, start, length);
     pos_ += length;
     if (lf) return;  // the LF stays for SkipLine
@@ -307,4 +306,4 @@ bool TextFile::Close() {
   return ok;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

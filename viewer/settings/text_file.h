@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "io_error.h"
+#include "viewer/settings/io_error.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // Bytes read from the file at a time; large enough that a report of hundreds of
 // megabytes is read at disk speed.
@@ -102,11 +102,11 @@ class TextFile {
   int fd_ = -1;
   Mode mode_ = Mode::Closed;
   std::unique_ptr<char[]> buffer_;
-  std::size_t pos_ = 0;       // next unread byte (reading)
-  std::size_t end_ = 0;       // end of buffered bytes (reading and writing)
-  bool dataEnded_ = false;    // nothing more to read from the file
+  std::size_t pos_ = 0;            // next unread byte (reading)
+  std::size_t end_ = 0;            // end of buffered bytes (reading and writing)
+  bool dataEnded_ = false;         // nothing more to read from the file
   std::uint64_t unreadBytes_ = 0;  // of the size the file had when opened for reading
-  bool writeFailed_ = false;  // a write since the open failed
+  bool writeFailed_ = false;       // a write since the open failed
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,11 +1,11 @@
-#include "viewer_settings.h"
+#include "viewer/settings/viewer_settings.h"
 
-#include "replacing_text_file.h"
-#include "settings_location.h"
-#include "task_names.h"
-#include "text_file.h"
+#include "viewer/settings/replacing_text_file.h"
+#include "viewer/settings/settings_location.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/text_file.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -85,4 +85,4 @@ void SaveViewerSettings(ViewerState& state) {
   io.Test();
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

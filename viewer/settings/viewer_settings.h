@@ -2,9 +2,9 @@
 // The viewer's persisted font and window bounds, and the settings file that
 // keeps them: three CR LF lines, the font name (Windows-1250 bytes), then
 // "charset height size style", then "width height left top".
-#include "viewer_state.h"
+#include "viewer/settings/viewer_state.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // UpdateExeDir, then ReadViewerSettings.
 void LoadViewerSettings(ViewerState& state);
@@ -19,4 +19,4 @@ void ReadViewerSettings(ViewerState& state);
 // a write failure raises IoError.
 void SaveViewerSettings(ViewerState& state);
 
-}  // namespace viewer
+}  // namespace vor::viewer

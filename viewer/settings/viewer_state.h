@@ -9,22 +9,22 @@
 #include <string>
 #include <string_view>
 
-#include "io_error.h"
-#include "viewer_settings_record.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/viewer_settings_record.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // The report name that stands for no report at all (the initial ReportName).
 inline constexpr std::string_view NoReportName = "...";
 
 struct ViewerState {
-  std::string ExeDir;                        // program directory ending in its delimiter; empty until UpdateExeDir
+  std::string ExeDir;  // program directory ending in its delimiter; empty until UpdateExeDir
   std::string ShellParFile = "DADivuza.par";
   std::string ViewerParFile = "Raport.par";
   std::string ReportExt = ".rpt";
-  std::string ReportName{NoReportName};      // file name of the current report
-  std::string TaskName = "Bez_Nazwy.VOR";    // file name of the current task
-  std::string TaskDir;                       // directory of the current task with its final separator
+  std::string ReportName{NoReportName};    // file name of the current report
+  std::string TaskName = "Bez_Nazwy.VOR";  // file name of the current task
+  std::string TaskDir;                     // directory of the current task with its final separator
 
   // The shell parameter file's entries (shell_params.h).
   std::string EditorPath = "Notepad.EXE";
@@ -38,4 +38,4 @@ struct ViewerState {
   bool StartupDone = false;  // the window's start-up runs once, on its first paint
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,8 +1,8 @@
-#include "windows_1250.h"
+#include "viewer/settings/windows_1250.h"
 
 #include <cstdint>
 
-namespace viewer {
+namespace vor::viewer {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string Utf8ToWindows1250(std::string_view utf8) {
   return out;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace viewer {
+namespace vor::viewer {
 
 // The characters of bytes 80..FF.
 inline constexpr std::array<char16_t, 128> Windows1250HighHalf = {
@@ -33,4 +33,4 @@ std::string Windows1250ToUtf8(std::string_view bytes);
 // Characters without a Windows-1250 byte, and malformed UTF-8, become "?".
 std::string Utf8ToWindows1250(std::string_view utf8);
 
-}  // namespace viewer
+}  // namespace vor::viewer

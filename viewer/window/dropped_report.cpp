@@ -1,9 +1,9 @@
-#include "dropped_report.h"
+#include "viewer/window/dropped_report.h"
 
 #include <QFileInfo>
 #include <QUrl>
 
-namespace viewer {
+namespace vor::viewer {
 
 std::optional<QString> DroppedReportFile(const QMimeData& data) {
   const QList<QUrl> urls = data.urls();
@@ -13,4 +13,4 @@ std::optional<QString> DroppedReportFile(const QMimeData& data) {
   return path;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

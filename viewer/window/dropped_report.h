@@ -6,10 +6,10 @@
 
 #include <optional>
 
-namespace viewer {
+namespace vor::viewer {
 
 // The dropped file's path when the drop is exactly one existing local file
 // (not a folder); nothing for text, several files or a remote address.
 std::optional<QString> DroppedReportFile(const QMimeData& data);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,4 +1,4 @@
-#include "find_bar.h"
+#include "viewer/window/find_bar.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace viewer {
+namespace vor::viewer {
 
 FindBar::FindBar(QWidget* parent)
     : QToolBar(parent),
@@ -61,16 +61,12 @@ void FindBar::Open() {
 
 void FindBar::ShowOutcome(FindOutcome outcome, bool forward) {
   switch (outcome) {
-    case FindOutcome::kFound:
-      message_->clear();
-      break;
+    case FindOutcome::kFound: message_->clear(); break;
     case FindOutcome::kFoundAfterWrapping:
       message_->setText(forward ? QStringLiteral("Przeszukano do końca, dalej od początku")
                                 : QStringLiteral("Przeszukano do początku, dalej od końca"));
       break;
-    case FindOutcome::kNotFound:
-      message_->setText(QStringLiteral("Nie znaleziono"));
-      break;
+    case FindOutcome::kNotFound: message_->setText(QStringLiteral("Nie znaleziono")); break;
   }
 }
 
@@ -82,12 +78,9 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
       emit Closed();
       return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      emit FindRequested((event->modifiers() & Qt::ShiftModifier) == 0);
-      return;
-    default:
-      QToolBar::keyPressEvent(event);
+    case Qt::Key_Enter: emit FindRequested((event->modifiers() & Qt::ShiftModifier) == 0); return;
+    default: QToolBar::keyPressEvent(event);
   }
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

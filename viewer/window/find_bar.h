@@ -4,13 +4,13 @@
 // Shift+Enter the previous one; Escape closes the bar.
 #include <QToolBar>
 
-#include "report_text_view.h"
+#include "viewer/window/report_text_view.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 
-namespace viewer {
+namespace vor::viewer {
 
 class FindBar : public QToolBar {
   Q_OBJECT
@@ -42,4 +42,4 @@ class FindBar : public QToolBar {
   QLabel* message_;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

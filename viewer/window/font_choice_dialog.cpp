@@ -1,4 +1,4 @@
-#include "font_choice_dialog.h"
+#include "viewer/window/font_choice_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 struct StyleEntry {
@@ -119,4 +119,4 @@ QFont FontChoiceDialog::selectedFont() const {
 
 void FontChoiceDialog::UpdatePreview() { preview_->setFont(selectedFont()); }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -10,7 +10,7 @@ class QFontComboBox;
 class QLabel;
 class QListWidget;
 
-namespace viewer {
+namespace vor::viewer {
 
 class FontChoiceDialog : public QDialog {
   Q_OBJECT
@@ -44,4 +44,4 @@ class FontChoiceDialog : public QDialog {
   QDialogButtonBox* buttons_;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

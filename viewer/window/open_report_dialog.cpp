@@ -1,10 +1,10 @@
-#include "open_report_dialog.h"
+#include "viewer/window/open_report_dialog.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QTreeView>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // QFileDialog folds blank runs in filter names; the filter keeps its two blanks
@@ -47,4 +47,4 @@ std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent, const QString
   return dialog;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

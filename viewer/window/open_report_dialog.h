@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace viewer {
+namespace vor::viewer {
 
 inline const QString kOpenReportTitle = QStringLiteral("Otwórz plik raportu");
 // One entry; two blanks before the parenthesis belong to the description.
@@ -19,4 +19,4 @@ inline const QString kOpenReportSuffix = QStringLiteral("rpt");
 // `startFolder` (the current report's) when one is given.
 std::unique_ptr<QFileDialog> MakeOpenReportDialog(QWidget* parent, const QString& startFolder = {});
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,9 +1,9 @@
-#include "program_icon.h"
+#include "viewer/window/program_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // A 16-colour look: a few flat colours, dark outlines, no gradients.
@@ -90,4 +90,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace viewer {
+namespace vor::viewer {
 
 // The icon drawn on a square of `side` pixels; the design is laid out on a
 // 32-pixel grid and scaled, so every size shows the same picture.
@@ -13,4 +13,4 @@ QPixmap DrawProgramIconPixmap(int side);
 // The icon in the sizes a desktop asks for (16, 32, 48, 64 pixels).
 QIcon ProgramIcon();
 
-}  // namespace viewer
+}  // namespace vor::viewer

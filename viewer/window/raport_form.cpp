@@ -1,4 +1,4 @@
-#include "raport_form.h"
+#include "viewer/window/raport_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,20 +12,20 @@
 #include <exception>
 #include <utility>
 
-#include "dropped_report.h"
-#include "program_icon.h"
-#include "report_finder.h"
-#include "report_font.h"
-#include "program_title.h"
-#include "shell_params.h"
-#include "show_report.h"
-#include "task_names.h"
-#include "text_colour.h"
-#include "usable_bounds.h"
-#include "viewer_settings.h"
-#include "window_bounds.h"
+#include "common/desktop/program_title.h"
+#include "common/desktop/text_colour.h"
+#include "viewer/report/show_report.h"
+#include "viewer/settings/shell_params.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
+#include "viewer/window/dropped_report.h"
+#include "viewer/window/program_icon.h"
+#include "viewer/window/report_finder.h"
+#include "viewer/window/report_font.h"
+#include "viewer/window/usable_bounds.h"
+#include "viewer/window/window_bounds.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 const QString kDesignCaption = QStringLiteral("  Raport_VOR");
@@ -92,7 +92,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
-  setWindowIconText(desktop::ProgramTitle());  // what a taskbar shows, not the caption
+  setWindowIconText(vor::desktop::ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -151,7 +151,7 @@ void TRaport_Form::RunStartup() {
 
   const ViewerSettingsRecord& s = state_.ViewerSettings;
   memoCharset_ = s.FontCharset;
-  desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
+  vor::desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
   const OuterBounds stored{.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight};
   SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
@@ -203,7 +203,7 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
     command();
     return true;
   } catch (const std::exception& error) {
-    dialogs_.ShowErrorBox(this, desktop::ProgramTitle(), ErrorBoxText(error.what()));
+    dialogs_.ShowErrorBox(this, vor::desktop::ProgramTitle(), ErrorBoxText(error.what()));
     return false;
   }
 }
@@ -268,7 +268,7 @@ void TRaport_Form::Czcionka1Click() {
   fontDialogFont_ = *chosen;
   // The dialog offers no colour and fonts of the East European set only.
   Memo1->setFont(*chosen);
-  desktop::SetTextColour(*Memo1, Qt::black);
+  vor::desktop::SetTextColour(*Memo1, Qt::black);
   memoCharset_ = kEastEuropeanCharset;
   state_.ViewerSettings = WithFontStored(state_.ViewerSettings, Memo1->font(), memoCharset_,
                                          Memo1->palette().color(QPalette::Text), Memo1->logicalDpiY());
@@ -312,4 +312,4 @@ void TRaport_Form::keyReleaseEvent(QKeyEvent* event) {
   QMainWindow::keyReleaseEvent(event);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -13,18 +13,18 @@
 #include <optional>
 #include <string>
 
-#include "report_follower.h"
-#include "report_outcome.h"
-#include "report_text_view.h"
-#include "report_view.h"
-#include "text_view_place.h"
-#include "viewer_dialogs.h"
-#include "viewer_state.h"
+#include "viewer/report/report_follower.h"
+#include "viewer/report/report_outcome.h"
+#include "viewer/report/report_view.h"
+#include "viewer/settings/viewer_state.h"
+#include "viewer/window/report_text_view.h"
+#include "viewer/window/text_view_place.h"
+#include "viewer/window/viewer_dialogs.h"
 
 class QAction;
 class QMenuBar;
 
-namespace viewer {
+namespace vor::viewer {
 
 // The file work the window starts on its state. The program uses the suite's
 // operations; tests point them at a folder of their own and count the writes.
@@ -112,9 +112,9 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   ReportFollower follower_;
   bool quietFailure_ = false;  // a report that cannot be read goes without the box
   std::uint8_t memoCharset_;
-  QFont fontDialogFont_;      // the font dialog starts from the font last chosen in it
+  QFont fontDialogFont_;        // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window
   bool settingsSavedForClose_ = false;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,17 +1,17 @@
-#include "raport_program.h"
+#include "viewer/window/raport_program.h"
 
 #include <QApplication>
 
-#include "display_check.h"
-#include "polish_translations.h"
-#include "program_icon.h"
-#include "raport_form.h"
-#include "viewer_dialogs.h"
+#include "common/desktop/display_check.h"
+#include "common/desktop/polish_translations.h"
+#include "viewer/window/program_icon.h"
+#include "viewer/window/raport_form.h"
+#include "viewer/window/viewer_dialogs.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
-  if (!desktop::RequireDisplay("RaportVOR", "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".")) {
+  if (!vor::desktop::RequireDisplay("RaportVOR", "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".")) {
     return 1;
   }
   QApplication app(argc, argv);
@@ -21,11 +21,11 @@ int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
   QCoreApplication::setApplicationName(QStringLiteral("RaportVOR"));
   QApplication::setWindowIcon(ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("raportvor"));  // Wayland finds the icon through it
-  desktop::InstallPolishQtTranslations(app);  // without them Qt's texts stay English
+  vor::desktop::InstallPolishQtTranslations(app);                 // without them Qt's texts stay English
   QtViewerDialogs dialogs;
   TRaport_Form Raport_Form(std::move(task), dialogs);
   Raport_Form.show();
   return QApplication::exec();
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,12 +1,12 @@
-#include "report_finder.h"
+#include "viewer/window/report_finder.h"
 
 #include <QAction>
 #include <QMainWindow>
 
-#include "find_bar.h"
-#include "report_text_view.h"
+#include "viewer/window/find_bar.h"
+#include "viewer/window/report_text_view.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view) : QObject(&window), window_(window), view_(view) {
   struct Command {
@@ -53,4 +53,4 @@ void ReportFinder::Find(bool forward) {
   bar_->ShowOutcome(view_.Find(bar_->Needle(), bar_->MatchCase(), forward), forward);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

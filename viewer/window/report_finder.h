@@ -8,7 +8,7 @@
 class QAction;
 class QMainWindow;
 
-namespace viewer {
+namespace vor::viewer {
 
 class FindBar;
 class ReportTextView;
@@ -34,4 +34,4 @@ class ReportFinder : public QObject {
   FindBar* bar_ = nullptr;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,14 +1,14 @@
-#include "report_font.h"
+#include "viewer/window/report_font.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "font_style.h"
-#include "windows_1250.h"
+#include "viewer/settings/font_style.h"
+#include "viewer/settings/windows_1250.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr int kPointsPerInch = 72;
@@ -86,4 +86,4 @@ ViewerSettingsRecord WithFontStored(ViewerSettingsRecord settings, const QFont& 
   return settings;
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "viewer_settings.h"
+#include "viewer/settings/viewer_settings.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // The East European character set: the one the report's Windows-1250 text
 // needs, and the one every font chosen in the font dialog gets.
@@ -36,4 +36,4 @@ std::int32_t FontSizeOf(const QFont& font, int dotsPerInch);
 ViewerSettingsRecord WithFontStored(ViewerSettingsRecord settings, const QFont& font, std::uint8_t charset,
                                     const QColor& colour, int dotsPerInch);
 
-}  // namespace viewer
+}  // namespace vor::viewer

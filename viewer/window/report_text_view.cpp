@@ -1,4 +1,4 @@
-#include "report_text_view.h"
+#include "viewer/window/report_text_view.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,10 +19,10 @@
 #include <optional>
 #include <utility>
 
-#include "report_text_view_accessible.h"
-#include "text_search.h"
+#include "viewer/report/text_search.h"
+#include "viewer/window/report_text_view_accessible.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 constexpr int kMargin = 4;      // pixels around the text, as a plain-text field keeps
@@ -600,16 +600,13 @@ bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
       SetTopRow(TopRow() + page);
       target = rowAway(page);
       break;
-    case Qt::Key_Home:
-      target = control ? 0 : here.start;
-      break;
+    case Qt::Key_Home: target = control ? 0 : here.start; break;
     case Qt::Key_End:
       target = control                                   ? TextEnd()
                : lastRowOfLine || here.end == here.start ? here.end
                                                          : PreviousCharacter(bytes, here.end);
       break;
-    default:
-      return false;
+    default: return false;
   }
   const std::optional<double> goal = vertical ? goalX_ : std::nullopt;
   MoveCaret(target, extend);
@@ -698,4 +695,4 @@ void ReportTextView::contextMenuEvent(QContextMenuEvent* event) {
   menu_->popup(event->globalPos());
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

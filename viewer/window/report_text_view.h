@@ -20,13 +20,13 @@
 #include <utility>
 #include <vector>
 
-#include "report_output.h"
-#include "report_text.h"
-#include "text_rows.h"
+#include "viewer/report/report_output.h"
+#include "viewer/report/report_text.h"
+#include "viewer/report/text_rows.h"
 
 class QMenu;
 
-namespace viewer {
+namespace vor::viewer {
 
 // Where the user is in a report, read before a reload and restored after it.
 struct ViewPlace {
@@ -176,7 +176,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   std::optional<double> goalX_;  // the x that up and down keep, while they repeat
-  std::string highlight_;  // UTF-8; the other matches of the last find are highlighted
+  std::string highlight_;        // UTF-8; the other matches of the last find are highlighted
   bool highlightMatchCase_ = false;
   bool dragging_ = false;
   QPoint dragAt_;
@@ -187,4 +187,4 @@ class ReportTextView : public QAbstractScrollArea {
   SelectionSink selectionSink_;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,12 +1,12 @@
-#include "report_text_view_accessible.h"
+#include "viewer/window/report_text_view_accessible.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "report_text_view.h"
-#include "text_rows.h"
+#include "viewer/report/text_rows.h"
+#include "viewer/window/report_text_view.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // UTF-16 code units of the character that starts at `offset`.
@@ -129,4 +129,4 @@ void NotifyCaretMoved(ReportTextView& view) {
   QAccessible::updateAccessibility(&event);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

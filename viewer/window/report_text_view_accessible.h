@@ -4,7 +4,7 @@
 // interface. Offsets there count UTF-16 code units of the whole text.
 #include <QAccessibleWidget>
 
-namespace viewer {
+namespace vor::viewer {
 
 class ReportTextView;
 
@@ -42,4 +42,4 @@ QAccessibleInterface* ReportTextViewAccessibleFactory(const QString& className, 
 // Tells assistive technology, when any listens, where the caret now is.
 void NotifyCaretMoved(ReportTextView& view);
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,12 +1,12 @@
-#include "text_view_place.h"
+#include "viewer/window/text_view_place.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "report_banner.h"
+#include "viewer/report/report_banner.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // Where the body starts: after the banner's lines (the end when there is no body).
@@ -58,4 +58,4 @@ void TextViewPlace::RestorePlace() {
   view_.RestorePlace(place);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "report_place.h"
-#include "report_text_view.h"
+#include "viewer/report/report_place.h"
+#include "viewer/window/report_text_view.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 class TextViewPlace final : public ReportPlaceKeeper {
  public:
@@ -32,4 +32,4 @@ class TextViewPlace final : public ReportPlaceKeeper {
   std::optional<Noted> noted_;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,9 +1,9 @@
-#include "usable_bounds.h"
+#include "viewer/window/usable_bounds.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // Enough of a title bar to take hold of with the mouse.
@@ -70,4 +70,4 @@ OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& sc
           .height = static_cast<int>(y.length)};
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -4,9 +4,9 @@
 #include <QList>
 #include <QRect>
 
-#include "window_bounds.h"
+#include "viewer/window/window_bounds.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 // The smallest window the viewer accepts from its settings: room for the
 // menu bar and a few lines of the report.
@@ -21,4 +21,4 @@ inline constexpr int SmallestUsableHeight = 200;
 // (the primary screen when none does), no larger than that screen.
 OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& screens, int titleHeight);
 
-}  // namespace viewer
+}  // namespace vor::viewer

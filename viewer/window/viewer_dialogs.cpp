@@ -1,14 +1,14 @@
-#include "viewer_dialogs.h"
+#include "viewer/window/viewer_dialogs.h"
 
-#include "font_choice_dialog.h"
-#include "message_box.h"
-#include "open_report_dialog.h"
-#include "run_file_dialog.h"
+#include "common/desktop/message_box.h"
+#include "common/desktop/run_file_dialog.h"
+#include "viewer/window/font_choice_dialog.h"
+#include "viewer/window/open_report_dialog.h"
 
-namespace viewer {
+namespace vor::viewer {
 
 std::optional<QString> QtViewerDialogs::AskReportFile(QWidget* parent, const QString& startFolder) {
-  return desktop::RunFileDialog(*MakeOpenReportDialog(parent, startFolder));
+  return vor::desktop::RunFileDialog(*MakeOpenReportDialog(parent, startFolder));
 }
 
 std::optional<QFont> QtViewerDialogs::AskFont(QWidget* parent, const QFont& start) {
@@ -18,11 +18,11 @@ std::optional<QFont> QtViewerDialogs::AskFont(QWidget* parent, const QFont& star
 }
 
 void QtViewerDialogs::ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
-  desktop::ShowMessageBox(parent, QMessageBox::Critical, caption, text);
+  vor::desktop::ShowMessageBox(parent, QMessageBox::Critical, caption, text);
 }
 
 void QtViewerDialogs::ShowWarningBox(QWidget* parent, const QString& caption, const QString& text) {
-  desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
+  vor::desktop::ShowMessageBox(parent, QMessageBox::Warning, caption, text);
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace viewer {
+namespace vor::viewer {
 
 class ViewerDialogs {
  public:
@@ -38,4 +38,4 @@ class QtViewerDialogs : public ViewerDialogs {
   void ShowWarningBox(QWidget* parent, const QString& caption, const QString& text) override;
 };
 
-}  // namespace viewer
+}  // namespace vor::viewer

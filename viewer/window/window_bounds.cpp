@@ -1,9 +1,9 @@
-#include "window_bounds.h"
+#include "viewer/window/window_bounds.h"
 
 #include <QScreen>
 #include <algorithm>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // No window is larger than the whole desktop, as on the system the settings file
@@ -30,4 +30,4 @@ void SetOuterBounds(QWidget& window, const OuterBounds& bounds) {
   window.move(bounds.left, bounds.top);  // a top-level window moves by its frame
 }
 
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -3,7 +3,7 @@
 // settings file keeps them.
 #include <QWidget>
 
-namespace viewer {
+namespace vor::viewer {
 
 struct OuterBounds {
   int left = 0;
@@ -21,4 +21,4 @@ OuterBounds OuterBoundsOf(const QWidget& window);
 // the whole desktop is cut to it.
 void SetOuterBounds(QWidget& window, const OuterBounds& bounds);
 
-}  // namespace viewer
+}  // namespace vor::viewer

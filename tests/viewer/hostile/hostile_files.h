@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "scoped_env.h"
+#include "tests/support/scoped_env.h"
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 // A file operation that blocks (an open of a FIFO waiting for a writer, a read that
 // never returns) would hang the whole suite; the alarm ends the test process instead,
@@ -47,4 +47,4 @@ inline std::string RandomBytes(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

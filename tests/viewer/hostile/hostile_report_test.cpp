@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
-#include "hostile_files.h"
-#include "io_error.h"
-#include "memory_peak.h"
-#include "report_loader.h"
-#include "report_output.h"
-#include "task_names.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/viewer/hostile/hostile_files.h"
+#include "tests/viewer/hostile/memory_peak.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/report/report_output.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/task_names.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::MemoryPeak;
@@ -46,7 +46,7 @@ class CountingOutput : public ReportOutput {
  public:
   int clears = 0;
   std::size_t lines = 0;
-  std::size_t bytes = 0;          // of the lines, without their '\n'
+  std::size_t bytes = 0;  // of the lines, without their '\n'
   std::size_t longestLine = 0;
   bool wholeUtf8Lines = true;
   std::function<void()> onAppend;  // runs after every batch
@@ -71,7 +71,11 @@ class CountingOutput : public ReportOutput {
   static bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
       const auto lead = static_cast<unsigned char>(text[i]);
-      const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+      const std::size_t length = lead < 0x80           ? 1
+                                 : (lead >> 5) == 0x6  ? 2
+                                 : (lead >> 4) == 0xE  ? 3
+                                 : (lead >> 3) == 0x1E ? 4
+                                                       : 0;
       if (length == 0 || i + length > text.size()) return false;
       for (std::size_t k = 1; k < length; ++k) {
         if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -131,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                               0, 70},
                       // The euro sign, byte 80, decodes to three UTF-8 bytes: the shown text
                       // is three times the size of the report.
-                      BigCase{"OneBodyLineOf20MBOfEuroSigns",
-                              [] { return Header() + std::string(20 * MiB, '\x80'); }, 1, 60 * MiB}),
+                      BigCase{"OneBodyLineOf20MBOfEuroSigns", [] { return Header() + std::string(20 * MiB, '\x80'); },
+                              1, 60 * MiB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BinaryCase {
@@ -153,22 +157,23 @@ TEST_P(BinaryReport, LoadsAsTextWithoutError) {
   EXPECT_TRUE(output.wholeUtf8Lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostileReport, BinaryReport,
-    ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(8 * MiB, 3)},
-                      BinaryCase{"RandomBytesWithoutEndOfData",
-                                 [] {
-                                   std::string bytes = testing::RandomBytes(8 * MiB, 4);
-                                   for (char& b : bytes) b = b == '\x1A' ? '\x1B' : b;
-                                   return Header() + bytes;
-                                 }()},
-                      BinaryCase{"NulBytes", Header() + std::string(8 * MiB, '\0')},
-                      BinaryCase{"NulLines", [] {
-                                   std::string bytes = Header();
-                                   for (int i = 0; i < 100000; ++i) bytes += std::string(40, '\0') + "\r\n";
-                                   return bytes;
-                                 }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HostileReport, BinaryReport,
+                         ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(8 * MiB, 3)},
+                                           BinaryCase{"RandomBytesWithoutEndOfData",
+                                                      [] {
+                                                        std::string bytes = testing::RandomBytes(8 * MiB, 4);
+                                                        for (char& b : bytes) b = b == '\x1A' ? '\x1B' : b;
+                                                        return Header() + bytes;
+                                                      }()},
+                                           BinaryCase{"NulBytes", Header() + std::string(8 * MiB, '\0')},
+                                           BinaryCase{"NulLines",
+                                                      [] {
+                                                        std::string bytes = Header();
+                                                        for (int i = 0; i < 100000; ++i)
+                                                          bytes += std::string(40, '\0') + "\r\n";
+                                                        return bytes;
+                                                      }()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SpecialCase {
   const char* name;
@@ -201,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       testing::MakeFifo(d / "fifo");
                       testing::MakeSymlink(d / "fifo", r);
                     }},
-        SpecialCase{"LinkToADirectory", [](const TempDir& d, const std::string& r) {
+        SpecialCase{"LinkToADirectory",
+                    [](const TempDir& d, const std::string& r) {
                       std::filesystem::create_directory(d / "dir");
                       testing::MakeSymlink(d / "dir", r);
                     }}),
@@ -237,4 +243,4 @@ TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

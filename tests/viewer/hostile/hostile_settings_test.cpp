@@ -13,15 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "hostile_files.h"
-#include "io_error.h"
-#include "memory_peak.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "unprivileged_child.h"
-#include "viewer_settings.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged_child.h"
+#include "tests/viewer/hostile/hostile_files.h"
+#include "tests/viewer/hostile/memory_peak.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::ChildResult;
@@ -44,7 +44,8 @@ std::int32_t Load(ViewerState& state) {
 }
 
 std::vector<std::int32_t> Numbers(const ViewerSettingsRecord& s) {
-  return {s.FontCharset, s.FontHeight, s.FontSize, s.FontStyle, s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop};
+  return {s.FontCharset, s.FontHeight,   s.FontSize,   s.FontStyle,
+          s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop};
 }
 
 class HostileSettings : public ::testing::Test {
@@ -131,17 +132,18 @@ TEST_P(BinarySettings, LoadValuesOrInvalidNumericInput) {
   ExpectSavedAndLoadedBackUnchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostileSettings, BinarySettings,
-    ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(4 * MiB, 1)},
-                      BinaryCase{"NulBytes", std::string(4 * MiB, '\0')},
-                      BinaryCase{"NulBytesOnEveryLine", "A\0B\r\n1\0 2 3 4\r\n\0\0\r\n"},
-                      BinaryCase{"RandomLinesOfDigits", [] {
-                                   std::string bytes = testing::RandomBytes(MiB, 2);
-                                   for (std::size_t i = 0; i < bytes.size(); i += 64) bytes[i] = '\n';
-                                   return bytes;
-                                 }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HostileSettings, BinarySettings,
+                         ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(4 * MiB, 1)},
+                                           BinaryCase{"NulBytes", std::string(4 * MiB, '\0')},
+                                           BinaryCase{"NulBytesOnEveryLine", "A\0B\r\n1\0 2 3 4\r\n\0\0\r\n"},
+                                           BinaryCase{"RandomLinesOfDigits",
+                                                      [] {
+                                                        std::string bytes = testing::RandomBytes(MiB, 2);
+                                                        for (std::size_t i = 0; i < bytes.size(); i += 64)
+                                                          bytes[i] = '\n';
+                                                        return bytes;
+                                                      }()}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SpecialCase {
   const char* name;
@@ -172,16 +174,18 @@ TEST_P(SpecialSettingsFile, LoadsNothingAndBlocksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostileSettings, SpecialSettingsFile,
-    ::testing::Values(
-        SpecialCase{"Directory", [](const TempDir&, const std::string& par) { std::filesystem::create_directory(par); }},
-        SpecialCase{"Fifo", [](const TempDir&, const std::string& par) { testing::MakeFifo(par); }},
-        SpecialCase{"BrokenLink", [](const TempDir& d, const std::string& par) { testing::MakeSymlink(d / "gone", par); }},
-        SpecialCase{"LinkToAFifo",
-                    [](const TempDir& d, const std::string& par) {
-                      testing::MakeFifo(d / "fifo");
-                      testing::MakeSymlink(d / "fifo", par);
-                    }},
-        SpecialCase{"LinkLoop", [](const TempDir&, const std::string& par) { testing::MakeSymlink(par, par); }}),
+    ::testing::Values(SpecialCase{"Directory", [](const TempDir&,
+                                                  const std::string& par) { std::filesystem::create_directory(par); }},
+                      SpecialCase{"Fifo", [](const TempDir&, const std::string& par) { testing::MakeFifo(par); }},
+                      SpecialCase{"BrokenLink", [](const TempDir& d,
+                                                   const std::string& par) { testing::MakeSymlink(d / "gone", par); }},
+                      SpecialCase{"LinkToAFifo",
+                                  [](const TempDir& d, const std::string& par) {
+                                    testing::MakeFifo(d / "fifo");
+                                    testing::MakeSymlink(d / "fifo", par);
+                                  }},
+                      SpecialCase{"LinkLoop",
+                                  [](const TempDir&, const std::string& par) { testing::MakeSymlink(par, par); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // No directory can be made under a regular file, not even by root: the program
@@ -260,4 +264,4 @@ TEST_F(HostileSettings, AReadOnlyProgramDirectoryKeepsItsFile) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -12,15 +12,15 @@
 #include <optional>
 #include <string>
 
-#include "hostile_files.h"
-#include "raport_form.h"
-#include "task_names.h"
-#include "viewer_dialogs.h"
-#include "viewer_settings.h"
+#include "tests/viewer/hostile/hostile_files.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
+#include "viewer/window/raport_form.h"
+#include "viewer/window/viewer_dialogs.h"
 
 namespace {
 
-class NoDialogs : public viewer::ViewerDialogs {
+class NoDialogs : public vor::viewer::ViewerDialogs {
  public:
   int boxes = 0;
   std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
@@ -30,14 +30,14 @@ class NoDialogs : public viewer::ViewerDialogs {
 };
 
 struct Started {
-  std::unique_ptr<viewer::TRaport_Form> form;
+  std::unique_ptr<vor::viewer::TRaport_Form> form;
   NoDialogs dialogs;
 };
 
 // Shows a viewer window on the task «zadanie.vor» of `dir` and runs its start-up.
-void Start(Started& s, const QTemporaryDir& dir, const viewer::ViewerFileWork& files) {
-  s.form = std::make_unique<viewer::TRaport_Form>(QFile::encodeName(dir.filePath("zadanie.vor")).toStdString(),
-                                                  s.dialogs, files);
+void Start(Started& s, const QTemporaryDir& dir, const vor::viewer::ViewerFileWork& files) {
+  s.form = std::make_unique<vor::viewer::TRaport_Form>(QFile::encodeName(dir.filePath("zadanie.vor")).toStdString(),
+                                                       s.dialogs, files);
   s.form->show();
   QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
   for (int turn = 0; turn < 100 && !s.form->StartupDone(); ++turn) QCoreApplication::processEvents();
@@ -68,11 +68,12 @@ class HostileWindowTest : public QObject {
     QVERIFY(dir.isValid());
     constexpr qsizetype size = 50 * 1024 * 1024;
     WriteFile(dir.filePath("zadanie.rpt"), Header() + QByteArray(size, 'a'));
-    viewer::testing::HangGuard guard(300);
+    vor::viewer::testing::HangGuard guard(300);
     Started started;
-    Start(started, dir, {[](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}, [](viewer::ViewerState&) {}});
+    Start(started, dir,
+          {[](vor::viewer::ViewerState&) {}, [](vor::viewer::ViewerState&) {}, [](vor::viewer::ViewerState&) {}});
     QCOMPARE(started.dialogs.boxes, 0);
-    const viewer::ReportText& text = started.form->Memo1->Text();
+    const vor::viewer::ReportText& text = started.form->Memo1->Text();
     QCOMPARE(text.LineCount(), std::size_t{3 + 1});  // the banner, then the line whole
     QCOMPARE(text.Line(3).size(), static_cast<std::size_t>(size));
     // Its end is reached and painted at once, wrapped into rows.
@@ -84,10 +85,12 @@ class HostileWindowTest : public QObject {
 
   void extremeSettingsApply_data() {
     QTest::addColumn<QByteArray>("settings");
-    QTest::newRow("largest numbers") << QByteArray("Fixedsys\r\n255 2147483647 2147483647 255\r\n"
-                                                   "2147483647 2147483647 2147483647 2147483647\r\n");
-    QTest::newRow("smallest numbers") << QByteArray("Fixedsys\r\n0 -2147483648 -2147483648 0\r\n"
-                                                    "-2147483648 -2147483648 -2147483648 -2147483648\r\n");
+    QTest::newRow("largest numbers") << QByteArray(
+        "Fixedsys\r\n255 2147483647 2147483647 255\r\n"
+        "2147483647 2147483647 2147483647 2147483647\r\n");
+    QTest::newRow("smallest numbers") << QByteArray(
+        "Fixedsys\r\n0 -2147483648 -2147483648 0\r\n"
+        "-2147483648 -2147483648 -2147483648 -2147483648\r\n");
     QTest::newRow("zeros") << QByteArray("\r\n0 0 0 0\r\n0 0 0 0\r\n");
     QTest::newRow("huge font name") << (QByteArray(100000, 'F') + "\r\n238 -11 9 0\r\n640 480 0 0\r\n");
   }
@@ -99,16 +102,16 @@ class HostileWindowTest : public QObject {
     const std::string exeDir = QFile::encodeName(dir.path()).toStdString() + '/';
     WriteFile(dir.filePath("Raport.par"), settings);
     WriteFile(dir.filePath("zadanie.rpt"), Header() + "wynik 42\r\n");
-    viewer::testing::HangGuard guard(300);
-    const viewer::ViewerFileWork files{
-        [](viewer::ViewerState&) {},
-        [&](viewer::ViewerState& state) {
+    vor::viewer::testing::HangGuard guard(300);
+    const vor::viewer::ViewerFileWork files{
+        [](vor::viewer::ViewerState&) {},
+        [&](vor::viewer::ViewerState& state) {
           state.ExeDir = exeDir;
-          viewer::ReadViewerSettings(state);
+          vor::viewer::ReadViewerSettings(state);
         },
-        [&](viewer::ViewerState& state) {
+        [&](vor::viewer::ViewerState& state) {
           state.ExeDir = exeDir;
-          viewer::SaveViewerSettings(state);
+          vor::viewer::SaveViewerSettings(state);
         },
     };
     Started started;
@@ -117,9 +120,9 @@ class HostileWindowTest : public QObject {
     QVERIFY(form->Memo1->PlainText().endsWith("wynik 42"));
     QCOMPARE(started.dialogs.boxes, 0);
     form->SaveWindowSettings();
-    viewer::ViewerState saved;
+    vor::viewer::ViewerState saved;
     saved.ExeDir = exeDir;
-    viewer::ReadViewerSettings(saved);
+    vor::viewer::ReadViewerSettings(saved);
     const QSize desktop = form->screen()->virtualSize();
     QVERIFY(saved.ViewerSettings.WindowWidth <= desktop.width());
     QVERIFY(saved.ViewerSettings.WindowHeight <= desktop.height());

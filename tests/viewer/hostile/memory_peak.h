@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-namespace viewer::testing {
+namespace vor::viewer::testing {
 
 class MemoryPeak {
  public:
@@ -39,4 +39,4 @@ class MemoryPeak {
   std::size_t baselineKb_ = 0;
 };
 
-}  // namespace viewer::testing
+}  // namespace vor::viewer::testing

@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "report_follower.h"
+#include "viewer/report/report_follower.h"
 
-namespace viewer_test {
+namespace vor::viewer_test {
 
 class ManualFollowTiming {
  public:
-  class Timer final : public viewer::FollowTimer {
+  class Timer final : public vor::viewer::FollowTimer {
    public:
     explicit Timer(ManualFollowTiming& timing) : timing_(timing) {}
     void Start(std::chrono::milliseconds delay) override {
@@ -24,7 +24,7 @@ class ManualFollowTiming {
     ManualFollowTiming& timing_;
   };
 
-  void Install(viewer::ReportFollower& follower) {
+  void Install(vor::viewer::ReportFollower& follower) {
     follower_ = &follower;
     follower.UseTiming(std::make_unique<Timer>(*this), [this] { return now; });
   }
@@ -37,12 +37,12 @@ class ManualFollowTiming {
     }
   }
 
-  viewer::ReportFollower::Time now{};
-  std::optional<viewer::ReportFollower::Time> due;
+  vor::viewer::ReportFollower::Time now{};
+  std::optional<vor::viewer::ReportFollower::Time> due;
   std::chrono::milliseconds lastDelay{};
 
  private:
-  viewer::ReportFollower* follower_ = nullptr;
+  vor::viewer::ReportFollower* follower_ = nullptr;
 };
 
-}  // namespace viewer_test
+}  // namespace vor::viewer_test

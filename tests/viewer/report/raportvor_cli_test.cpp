@@ -6,16 +6,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "print_report.h"
-#include "raportvor_command_line.h"
-#include "report_fixture.h"
+#include "apps/print_report.h"
+#include "apps/raportvor_command_line.h"
+#include "tests/support/report_fixture.h"
+
+using namespace vor::apps;
 
 namespace {
 
 using Action = RaportVorCommand::Action;
-using report_test::FirstLoad;
-using report_test::Header;
-using report_test::ReportDirectory;
+using vor::report_test::FirstLoad;
+using vor::report_test::Header;
+using vor::report_test::ReportDirectory;
 
 struct CommandCase {
   std::vector<std::string> arguments;

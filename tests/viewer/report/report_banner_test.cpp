@@ -2,13 +2,13 @@
 // is always given, never read from the clock.
 #include <gtest/gtest.h>
 
-#include "report_banner.h"
+#include "viewer/report/report_banner.h"
 
 namespace {
 
-using viewer::FormatBannerTime;
-using viewer::ReportBanner;
-using viewer::TimeFormatOf;
+using vor::viewer::FormatBannerTime;
+using vor::viewer::ReportBanner;
+using vor::viewer::TimeFormatOf;
 
 const QDateTime kMorning(QDate(2024, 3, 5), QTime(9, 5, 7));
 
@@ -43,19 +43,18 @@ TEST_P(BannerTime, FollowsTheRegion) {
   EXPECT_EQ(FormatBannerTime(c.time, TimeFormatOf(QLocale(c.locale))), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, BannerTime,
-    testing::Values(TimeCase{"pl_PL", QTime(0, 0, 0), "00:00:00"},
-                    TimeCase{"pl_PL", QTime(23, 59, 59), "23:59:59"},
-                    // 24 hours without a leading zero.
-                    TimeCase{"fa_IR", QTime(9, 5, 7), "9:05:07"},
-                    // 12 hours: midnight and noon are 12, the marker follows.
-                    TimeCase{"en_US", QTime(0, 0, 1), "12:00:01 AM"},
-                    TimeCase{"en_US", QTime(10, 0, 0), "10:00:00 AM"},
-                    TimeCase{"en_US", QTime(12, 30, 0), "12:30:00 PM"},
-                    TimeCase{"en_US", QTime(23, 59, 59), "11:59:59 PM"},
-                    // The marker before the time.
-                    TimeCase{"ko_KR", QTime(14, 5, 7), "\xEC\x98\xA4\xED\x9B\x84 2:05:07"}));
+INSTANTIATE_TEST_SUITE_P(Regions, BannerTime,
+                         testing::Values(TimeCase{"pl_PL", QTime(0, 0, 0), "00:00:00"},
+                                         TimeCase{"pl_PL", QTime(23, 59, 59), "23:59:59"},
+                                         // 24 hours without a leading zero.
+                                         TimeCase{"fa_IR", QTime(9, 5, 7), "9:05:07"},
+                                         // 12 hours: midnight and noon are 12, the marker follows.
+                                         TimeCase{"en_US", QTime(0, 0, 1), "12:00:01 AM"},
+                                         TimeCase{"en_US", QTime(10, 0, 0), "10:00:00 AM"},
+                                         TimeCase{"en_US", QTime(12, 30, 0), "12:30:00 PM"},
+                                         TimeCase{"en_US", QTime(23, 59, 59), "11:59:59 PM"},
+                                         // The marker before the time.
+                                         TimeCase{"ko_KR", QTime(14, 5, 7), "\xEC\x98\xA4\xED\x9B\x84 2:05:07"}));
 
 TEST(TimeFormatOf, TakesTheSeparatorOutOfQuotes) {
   const auto format = TimeFormatOf(QLocale("fr_CA"));

@@ -8,17 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "report_body_reader.h"
-#include "report_line_filter.h"
-#include "report_loader.h"
-#include "windows_1250.h"
+#include "viewer/report/report_body_reader.h"
+#include "viewer/report/report_line_filter.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/settings/windows_1250.h"
 
 namespace {
 
-using viewer::ReportBodyReader;
+using vor::viewer::ReportBodyReader;
 
 // The shown lines, in a string that grows as asked.
-class StringSink : public viewer::ShownLineSink {
+class StringSink : public vor::viewer::ShownLineSink {
  public:
   std::string shown;
 
@@ -47,9 +47,9 @@ std::string PlainBody(std::string_view body) {
     const std::size_t lf = body.find('\n');
     std::string line(body.substr(0, lf));
     std::erase(line, '\r');
-    if (viewer::IsReportEnd(line)) break;
-    viewer::FilterReportLine(line);
-    if (!line.empty()) shown += viewer::Windows1250ToUtf8(line) + '\n';
+    if (vor::viewer::IsReportEnd(line)) break;
+    vor::viewer::FilterReportLine(line);
+    if (!line.empty()) shown += vor::viewer::Windows1250ToUtf8(line) + '\n';
     if (lf == std::string_view::npos) break;
     body.remove_prefix(lf + 1);
   }
@@ -90,33 +90,65 @@ TEST_P(ReportBodyReaderCases, ShowsWhatThePlainWayShows) {
   }
 }
 
-const std::string kMarker2(viewer::ReportEndMarkers[1]);
+const std::string kMarker2(vor::viewer::ReportEndMarkers[1]);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportBodyReaderCases,
-    testing::Values(
-        BodyCase{"Empty", ""},
-        BodyCase{"PlainLinesAndBlankOnes", "x = 1\r\n\r\n\n  y = 2\r\nz\n"},
-        BodyCase{"LastLineWithoutLf", "a\r\nostatni"},
-        BodyCase{"PolishAndBoxBytes", "Wynik oblicze\xF1 \xB9\xEA\r\n\xDA\xC4\xC4\xBF\r\n \xB3 a \xB3 b\r\n\xC0\xC4\xD9\r\n"},
-        BodyCase{"PromptsAndInteraction", "VOR> REAL> 3.5\r\nNacisnij <Enter>\r\nPodaj WIERSZ 2\r\nUwaga!! zero\r\nWszystko\r\n"},
-        BodyCase{"CrsInsideALine", "a\rb\r\r\nVOR>\r VOR> c\r\n\r\r\n"},
-        BodyCase{"EndMarkerStops", "przed\r\n" + kMarker2 + " most.vor\r\npo\r\n"},
-        BodyCase{"EndMarkerWithACrInside", "przed\r\nWYKONANO\r WSZYSTKIE KOMENDY ZAPISANE W PLIKU\r\npo\r\n"},
-        BodyCase{"EndMarkerAsLastLineWithoutLf", "przed\r\n" + kMarker2},
-        BodyCase{"EndOfDataInsideALine", "a\r\nb\x1A" "c\r\nd\r\n"},
-        BodyCase{"EndOfDataAfterTheLineEnd", "a\r\n\x1A" "b\r\n"},
-        BodyCase{"OnlyCrs", "\r\r\r"}),
+    testing::Values(BodyCase{"Empty", ""}, BodyCase{"PlainLinesAndBlankOnes", "x = 1\r\n\r\n\n  y = 2\r\nz\n"},
+                    BodyCase{"LastLineWithoutLf", "a\r\nostatni"},
+                    BodyCase{"PolishAndBoxBytes",
+                             "Wynik oblicze\xF1 \xB9\xEA\r\n\xDA\xC4\xC4\xBF\r\n \xB3 a \xB3 b\r\n\xC0\xC4\xD9\r\n"},
+                    BodyCase{"PromptsAndInteraction",
+                             "VOR> REAL> 3.5\r\nNacisnij <Enter>\r\nPodaj WIERSZ 2\r\nUwaga!! zero\r\nWszystko\r\n"},
+                    BodyCase{"CrsInsideALine", "a\rb\r\r\nVOR>\r VOR> c\r\n\r\r\n"},
+                    BodyCase{"EndMarkerStops", "przed\r\n" + kMarker2 + " most.vor\r\npo\r\n"},
+                    BodyCase{"EndMarkerWithACrInside",
+                             "przed\r\nWYKONANO\r WSZYSTKIE KOMENDY ZAPISANE W PLIKU\r\npo\r\n"},
+                    BodyCase{"EndMarkerAsLastLineWithoutLf", "przed\r\n" + kMarker2},
+                    BodyCase{"EndOfDataInsideALine",
+                             "a\r\nb\x1A"
+                             "c\r\nd\r\n"},
+                    BodyCase{"EndOfDataAfterTheLineEnd",
+                             "a\r\n\x1A"
+                             "b\r\n"},
+                    BodyCase{"OnlyCrs", "\r\r\r"}),
     [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
 
 // Random bodies of the pieces that matter, in random feeds, against the plain way.
 TEST(ReportBodyReader, RandomBodiesInRandomFeeds) {
-  const std::vector<std::string> pieces = {
-      "\n", "\r\n", "\r", " ", "  ", "x = 1.5E+03", "VOR>", "REAL>", "INTEGER>", "VOR> ", "<Enter>", "WIERSZ",
-      "KOLUMN", "!!", "!", "W", "K", ">", "<", "\xDA\xC4", "\xC4\xBF", "\xC0\xC4", "\xC4\xD9", " \xB3 ", "\xB3",
-      "\xB9\xEA\xB3\xF1", "\x80\x81\xFF", "\x1A", std::string(viewer::ReportEndMarkers[0]),
-      std::string(viewer::ReportEndMarkers[1]), std::string(viewer::ReportEndMarkers[2]),
-      std::string(40, 'a'), std::string(300, '\xC4')};
+  const std::vector<std::string> pieces = {"\n",
+                                           "\r\n",
+                                           "\r",
+                                           " ",
+                                           "  ",
+                                           "x = 1.5E+03",
+                                           "VOR>",
+                                           "REAL>",
+                                           "INTEGER>",
+                                           "VOR> ",
+                                           "<Enter>",
+                                           "WIERSZ",
+                                           "KOLUMN",
+                                           "!!",
+                                           "!",
+                                           "W",
+                                           "K",
+                                           ">",
+                                           "<",
+                                           "\xDA\xC4",
+                                           "\xC4\xBF",
+                                           "\xC0\xC4",
+                                           "\xC4\xD9",
+                                           " \xB3 ",
+                                           "\xB3",
+                                           "\xB9\xEA\xB3\xF1",
+                                           "\x80\x81\xFF",
+                                           "\x1A",
+                                           std::string(vor::viewer::ReportEndMarkers[0]),
+                                           std::string(vor::viewer::ReportEndMarkers[1]),
+                                           std::string(vor::viewer::ReportEndMarkers[2]),
+                                           std::string(40, 'a'),
+                                           std::string(300, '\xC4')};
   std::mt19937 random(1250);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 80);

@@ -10,24 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "manual_follow_timing.h"
-#include "report_follower.h"
+#include "tests/viewer/report/manual_follow_timing.h"
+#include "viewer/report/report_follower.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using viewer::ReportFollower;
-using viewer::ReportOutcome;
+using vor::viewer::ReportFollower;
+using vor::viewer::ReportOutcome;
 
 constexpr int NotificationWait = 10000;  // ms; only how long a notification may take to arrive
 
 constexpr ReportOutcome kShown{.kind = ReportOutcome::Kind::Shown};
 constexpr ReportOutcome kNoReportFile{.kind = ReportOutcome::Kind::NoReportFile};
 constexpr ReportOutcome kErrorAlreadyShown{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
-constexpr ReportOutcome IoFailure(std::int32_t code) { return {.kind = ReportOutcome::Kind::IoFailure, .ioCode = code}; }
+constexpr ReportOutcome IoFailure(std::int32_t code) {
+  return {.kind = ReportOutcome::Kind::IoFailure, .ioCode = code};
+}
 
 // The window as the follower sees it: records every reload.
-class RecordingReport : public viewer::FollowedReport {
+class RecordingReport : public vor::viewer::FollowedReport {
  public:
   bool busy = false;
   std::deque<ReportOutcome> outcomes;  // what the next reloads return; shown when empty
@@ -61,7 +63,7 @@ class ReportFollowerTest : public QObject {
 
   QTemporaryDir dir_;
   RecordingReport report_;
-  viewer_test::ManualFollowTiming timing_;
+  vor::viewer_test::ManualFollowTiming timing_;
   std::unique_ptr<ReportFollower> follower_;
 
  private slots:

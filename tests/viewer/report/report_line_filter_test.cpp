@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "reference_report_line_filter.h"
-#include "report_line_filter.h"
+#include "tests/support/reference_report_line_filter.h"
+#include "viewer/report/report_line_filter.h"
 
 namespace {
 
-using viewer::FillBoxRun;
-using viewer::FilterReportLine;
-using report_test::ReferenceFilter;
+using vor::report_test::ReferenceFilter;
+using vor::viewer::FillBoxRun;
+using vor::viewer::FilterReportLine;
 
 std::string Filtered(std::string line) {
   FilterReportLine(line);
@@ -111,9 +111,7 @@ const FilterCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FilterTable, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FilterCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 TEST(FillBoxRun, LeavesTheLineWithoutAnOpeningPair) {
   std::string line = "\xC4\xBF";
@@ -131,10 +129,10 @@ TEST(FillBoxRun, FillsFromTheGivenOpeningThroughTheFirstClosingPair) {
 
 std::string RandomLine(std::mt19937& random) {
   static const std::vector<std::string> kPieces = {
-      "VOR>", "REAL>", "INTEGER>", "VOVOR>R>", "VO", "R>", "RE", "AL>", "INTE", "GER>",
-      "V", "O", "R", ">", " ", "  ", "\t", std::string(1, '\0'), "\x01", "\x1F", "\r",
-      "!", "!!", "\xDA", "\xC4", "\xBF", "\xC0", "\xD9", "\xB3", " \xB3 ", "\xC2",
-      "x", "12.5", "wynik", "\xA0", "\xE9"};
+      "VOR>", "REAL>", "INTEGER>", "VOVOR>R>", "VO", "R>",   "RE",    "AL>",  "INTE",
+      "GER>", "V",     "O",        "R",        ">",  " ",    "  ",    "\t",   std::string(1, '\0'),
+      "\x01", "\x1F",  "\r",       "!",        "!!", "\xDA", "\xC4",  "\xBF", "\xC0",
+      "\xD9", "\xB3",  " \xB3 ",   "\xC2",     "x",  "12.5", "wynik", "\xA0", "\xE9"};
   // Rare, so that most lines reach the steps after the emptying ones.
   static const std::vector<std::string> kEmptyingWords = {"<Enter>", "WIERSZ", "KOLUMN"};
   std::uniform_int_distribution<int> length(0, 24);
@@ -172,8 +170,16 @@ TEST(FilterAgainstReference, LongLinesOfNestedPrompts) {
   const std::vector<std::string> lines = {
       nested + " 42",
       std::string(2000, ' ') + "REAL>" + std::string(2000, ' ') + "1",
-      [] { std::string s; for (int i = 0; i < 1000; ++i) s += "VOR> REAL> "; return s + "x"; }(),
-      [] { std::string s; for (int i = 0; i < 1000; ++i) s += "INTEGREAL>ER> "; return s; }(),
+      [] {
+        std::string s;
+        for (int i = 0; i < 1000; ++i) s += "VOR> REAL> ";
+        return s + "x";
+      }(),
+      [] {
+        std::string s;
+        for (int i = 0; i < 1000; ++i) s += "INTEGREAL>ER> ";
+        return s;
+      }(),
   };
   for (const std::string& line : lines) EXPECT_EQ(Filtered(line), ReferenceFiltered(line));
   EXPECT_EQ(Filtered(lines[0]), "42");

@@ -5,21 +5,21 @@
 
 #include <QLocale>
 
-#include "report_banner.h"
-#include "report_fixture.h"
-#include "report_loader.h"
-#include "report_text.h"
-#include "windows_1250.h"
+#include "tests/support/report_fixture.h"
+#include "viewer/report/report_banner.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/report/report_text.h"
+#include "viewer/settings/windows_1250.h"
 
 namespace {
 
-using report_test::FirstLoad;
-using report_test::Header;
-using report_test::RecordingOutput;
-using report_test::ReportDirectory;
-using report_test::SecondLoad;
-using viewer::LoadReport;
-using viewer::ReportEndMarkers;
+using vor::report_test::FirstLoad;
+using vor::report_test::Header;
+using vor::report_test::RecordingOutput;
+using vor::report_test::ReportDirectory;
+using vor::report_test::SecondLoad;
+using vor::viewer::LoadReport;
+using vor::viewer::ReportEndMarkers;
 
 using Lines = std::vector<std::string>;
 
@@ -39,13 +39,13 @@ TEST_F(LoadReportTest, BannerThenFilteredBodyLines) {
   RecordingOutput output;
   ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
   EXPECT_EQ(output.clears, 1);
-  const auto banner = viewer::ReportBanner("zadanie.vor", report_test::kFirstLoad, QLocale::system());
+  const auto banner = vor::viewer::ReportBanner("zadanie.vor", vor::report_test::kFirstLoad, QLocale::system());
   EXPECT_EQ(output.lines, (Lines{banner[0], banner[1], banner[2], "3.5", "wynik"}));
 }
 
 TEST_F(LoadReportTest, ShortReportsShowOnlyTheBanner) {
-  for (const std::string& bytes : {std::string(), std::string("jeden\r\n"), Header(),
-                                   Header().substr(0, Header().size() - 2)}) {
+  for (const std::string& bytes :
+       {std::string(), std::string("jeden\r\n"), Header(), Header().substr(0, Header().size() - 2)}) {
     SCOPED_TRACE(bytes.size());
     RecordingOutput output;
     UseReport(bytes);
@@ -73,8 +73,7 @@ TEST_F(LoadReportTest, MarkerOnlyCountsWholeFromTheFirstByte) {
   EXPECT_EQ(Body(Header() + blankFirst + "\r\n" + shortOfOne + "\r\nwynik\r\n"),
             (Lines{blankFirst, shortOfOne, "wynik"}));
   // The first prompt marker short of one byte is filtered like any line of prompts.
-  EXPECT_EQ(Body(Header() + std::string(ReportEndMarkers[0].substr(0, 42)) + "\r\nwynik\r\n"),
-            (Lines{"VO", "wynik"}));
+  EXPECT_EQ(Body(Header() + std::string(ReportEndMarkers[0].substr(0, 42)) + "\r\nwynik\r\n"), (Lines{"VO", "wynik"}));
 }
 
 TEST_F(LoadReportTest, NinePromptsEndTheReportInsteadOfVanishing) {
@@ -84,8 +83,7 @@ TEST_F(LoadReportTest, NinePromptsEndTheReportInsteadOfVanishing) {
 }
 
 TEST_F(LoadReportTest, EmptyAndPromptOnlyLinesDisappear) {
-  EXPECT_EQ(Body(Header() + "a\r\n\r\n   \r\nVOR>\r\n  REAL>  \r\nNacisnij <Enter>\r\n\nb"),
-            (Lines{"a", "   ", "b"}));
+  EXPECT_EQ(Body(Header() + "a\r\n\r\n   \r\nVOR>\r\n  REAL>  \r\nNacisnij <Enter>\r\n\nb"), (Lines{"a", "   ", "b"}));
 }
 
 TEST_F(LoadReportTest, LongLineIsShownWhole) {
@@ -96,7 +94,9 @@ TEST_F(LoadReportTest, LongLineIsShownWhole) {
 TEST_F(LoadReportTest, EndOfDataByteIsNotShown) {
   EXPECT_EQ(Body(Header() + "ostatni\r\n\x1A"), Lines{"ostatni"});
   EXPECT_EQ(Body(Header() + "ostatni\x1A"), Lines{"ostatni"});
-  EXPECT_EQ(Body(Header() + "ostatni\r\n\x1A" "ukryty\r\n"), Lines{"ostatni"});
+  EXPECT_EQ(Body(Header() + "ostatni\r\n\x1A"
+                            "ukryty\r\n"),
+            Lines{"ostatni"});
 }
 
 TEST_F(LoadReportTest, BodyIsDecodedFromWindows1250AfterFiltering) {
@@ -118,13 +118,13 @@ TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
   };
   const std::string line = "wynik \xB9\xE6\xEA 12.5 zako\xF1\x63zone";
   std::string longLine;
-  while (longLine.size() < 3 * viewer::ReportOutputBatchBytes / 4) longLine += line + ' ';
+  while (longLine.size() < 3 * vor::viewer::ReportOutputBatchBytes / 4) longLine += line + ' ';
   UseReport(Header() + line + "\r\n" + longLine + "\r\n" + line + "\r\n" + line + "\r\n");
 
   CountingOutput output;
   ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
-  const std::string decoded = viewer::Windows1250ToUtf8(line);
-  EXPECT_EQ(output.Body(), (Lines{decoded, viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
+  const std::string decoded = vor::viewer::Windows1250ToUtf8(line);
+  EXPECT_EQ(output.Body(), (Lines{decoded, vor::viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
   EXPECT_EQ(output.batches, 3);  // the banner, the line before, the long line and the rest
 }
 
@@ -138,10 +138,10 @@ TEST_F(LoadReportTest, NoTaskLeavesTheMemoUntouched) {
 
 TEST_F(LoadReportTest, MissingReportOrADirectoryIsNoReport) {
   RecordingOutput output;
-  viewer::SetTaskFile(state, PathOf("brak.vor"));
+  vor::viewer::SetTaskFile(state, PathOf("brak.vor"));
   EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
   std::filesystem::create_directory(dir_ / "katalog.rpt");
-  viewer::SetTaskFile(state, PathOf("katalog.vor"));
+  vor::viewer::SetTaskFile(state, PathOf("katalog.vor"));
   EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
   EXPECT_EQ(output.clears, 0);
 }
@@ -162,7 +162,7 @@ TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
 
 TEST_F(LoadReportTest, FailureLeftFromBeforeIsNotThisReadingsResult) {
   UseReport(Header() + "wynik\r\n");
-  state.IoResult.Record(viewer::IoFileNotFound);
+  state.IoResult.Record(vor::viewer::IoFileNotFound);
   RecordingOutput output;
   EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
 }
@@ -176,15 +176,16 @@ TEST_F(LoadReportTest, SecondLoadShowsTheSameBodyUnderAFreshBanner) {
   EXPECT_EQ(output.clears, 2);
   EXPECT_EQ(output.lines.size(), first.size());
   EXPECT_EQ(output.lines[0], first[0]);
-  EXPECT_EQ(output.lines[1], viewer::ReportBanner("zadanie.vor", report_test::kSecondLoad, QLocale::system())[1]);
+  EXPECT_EQ(output.lines[1],
+            vor::viewer::ReportBanner("zadanie.vor", vor::report_test::kSecondLoad, QLocale::system())[1]);
   EXPECT_NE(output.lines[1], first[1]);
   EXPECT_EQ(output.Body(), Lines{"wynik"});
 }
 
 TEST(IsReportEnd, NeedsAllFortyThreeBytesAtTheStart) {
-  EXPECT_TRUE(viewer::IsReportEnd(ReportEndMarkers[2]));
-  EXPECT_FALSE(viewer::IsReportEnd(ReportEndMarkers[2].substr(0, 42)));
-  EXPECT_FALSE(viewer::IsReportEnd("x" + std::string(ReportEndMarkers[0])));
+  EXPECT_TRUE(vor::viewer::IsReportEnd(ReportEndMarkers[2]));
+  EXPECT_FALSE(vor::viewer::IsReportEnd(ReportEndMarkers[2].substr(0, 42)));
+  EXPECT_FALSE(vor::viewer::IsReportEnd("x" + std::string(ReportEndMarkers[0])));
   EXPECT_EQ(ReportEndMarkers[0].size(), 43u);
   EXPECT_EQ(ReportEndMarkers[1].size(), 43u);
   EXPECT_EQ(ReportEndMarkers[2].size(), 43u);
@@ -195,15 +196,16 @@ TEST(IsReportEnd, NeedsAllFortyThreeBytesAtTheStart) {
 // that cross the reads and grow threefold in UTF-8, loaded twice into the same text.
 TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchOutputGets) {
   std::string report = Header();
-  const std::vector<std::string> lines = {"VOR> REAL> 3.5", "wynik \xB9\xE6\xEA zako\xF1\x63zone", "",
-                                          "\xDA\xC4\xC4\xBF", " \xB3 a \xB3 b", "Nacisnij <Enter>"};
+  const std::vector<std::string> lines = {
+      "VOR> REAL> 3.5",  "wynik \xB9\xE6\xEA zako\xF1\x63zone", "", "\xDA\xC4\xC4\xBF", " \xB3 a \xB3 b",
+      "Nacisnij <Enter>"};
   for (std::size_t i = 0; report.size() < 3 * 1024 * 1024; ++i) report += lines[i % lines.size()] + "\r\n";
   report += std::string(600 * 1024, '\x80') + "\r\nprzed\r\n" + std::string(ReportEndMarkers[1]) + "\r\npo\r\n";
   UseReport(report);
 
   RecordingOutput batches;
   ASSERT_EQ(LoadReport(state, batches, FirstLoad), 0);
-  viewer::ReportText text;
+  vor::viewer::ReportText text;
   for (int load = 0; load < 2; ++load) {
     ASSERT_EQ(LoadReport(state, text, FirstLoad), 0);
     ASSERT_EQ(text.LineCount(), batches.lines.size());

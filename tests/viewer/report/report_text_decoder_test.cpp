@@ -3,21 +3,21 @@
 
 #include <random>
 
-#include "report_text_decoder.h"
-#include "windows_1250.h"
+#include "viewer/report/report_text_decoder.h"
+#include "viewer/settings/windows_1250.h"
 
 namespace {
 
 std::string Decoded(std::string_view bytes) {
   std::string utf8 = "przed ";
-  viewer::AppendDecodedReportText(utf8, bytes);
+  vor::viewer::AppendDecodedReportText(utf8, bytes);
   return utf8;
 }
 
 TEST(AppendDecodedReportText, EveryByteAsThePlainDecoder) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(Decoded(all), "przed " + viewer::Windows1250ToUtf8(all));
+  EXPECT_EQ(Decoded(all), "przed " + vor::viewer::Windows1250ToUtf8(all));
 }
 
 TEST(AppendDecodedReportText, MixedRunsAsThePlainDecoder) {
@@ -32,7 +32,7 @@ TEST(AppendDecodedReportText, MixedRunsAsThePlainDecoder) {
       const int b = byte(random);
       bytes += static_cast<char>(b % 4 < share ? b | 0x80 : b & 0x7F);
     }
-    ASSERT_EQ(Decoded(bytes), "przed " + viewer::Windows1250ToUtf8(bytes));
+    ASSERT_EQ(Decoded(bytes), "przed " + vor::viewer::Windows1250ToUtf8(bytes));
   }
 }
 

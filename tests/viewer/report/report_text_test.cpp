@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "report_text.h"
+#include "viewer/report/report_text.h"
 
 namespace {
 
-using viewer::ReportText;
+using vor::viewer::ReportText;
 
 // The line starts of `text` (every line ending in '\n'), found the plain way.
 std::vector<std::size_t> PlainLineStarts(std::string_view text) {
@@ -56,16 +56,13 @@ TEST_P(ReportTextBatches, IndexMatchesThePlainSplit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportTextBatches,
-    testing::Values(
-        BatchCase{"Nothing", {}, ""},
-        BatchCase{"EmptyBatches", {"", ""}, ""},
-        BatchCase{"OneLine", {"jeden\n"}, "jeden\n"},
-        BatchCase{"OnlyEmptyLines", {"\n\n", "\n"}, "\n\n\n"},
-        BatchCase{"BannerThenBody",
-                  {"MIRT/VOR\nData : 12.12.2026\n====\n", "x = 1\n\n  y = 2,5\n"},
-                  "MIRT/VOR\nData : 12.12.2026\n====\nx = 1\n\n  y = 2,5\n"},
-        BatchCase{"MissingLastLineEnd", {"a\nb", "c\n"}, "a\nb\nc\n"},
-        BatchCase{"PolishAndCarriageReturns", {"zażółć\r\n", "gęślą\rjaźń\n"}, "zażółć\r\ngęślą\rjaźń\n"}),
+    testing::Values(BatchCase{"Nothing", {}, ""}, BatchCase{"EmptyBatches", {"", ""}, ""},
+                    BatchCase{"OneLine", {"jeden\n"}, "jeden\n"}, BatchCase{"OnlyEmptyLines", {"\n\n", "\n"}, "\n\n\n"},
+                    BatchCase{"BannerThenBody",
+                              {"MIRT/VOR\nData : 12.12.2026\n====\n", "x = 1\n\n  y = 2,5\n"},
+                              "MIRT/VOR\nData : 12.12.2026\n====\nx = 1\n\n  y = 2,5\n"},
+                    BatchCase{"MissingLastLineEnd", {"a\nb", "c\n"}, "a\nb\nc\n"},
+                    BatchCase{"PolishAndCarriageReturns", {"zażółć\r\n", "gęślą\rjaźń\n"}, "zażółć\r\ngęślą\rjaźń\n"}),
     [](const testing::TestParamInfo<BatchCase>& info) { return info.param.name; });
 
 // Many small batches and line-by-line writes, mixed, through several regrowths of the

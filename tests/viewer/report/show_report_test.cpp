@@ -3,24 +3,24 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "report_fixture.h"
-#include "show_report.h"
+#include "tests/support/report_fixture.h"
+#include "viewer/report/show_report.h"
 
 namespace {
 
-using report_test::FirstLoad;
-using report_test::Header;
-using report_test::RecordingOutput;
-using report_test::ReportDirectory;
-using Kind = viewer::ReportOutcome::Kind;
+using vor::report_test::FirstLoad;
+using vor::report_test::Header;
+using vor::report_test::RecordingOutput;
+using vor::report_test::ReportDirectory;
+using Kind = vor::viewer::ReportOutcome::Kind;
 
-class RecordingView : public viewer::ReportView {
+class RecordingView : public vor::viewer::ReportView {
  public:
   RecordingOutput output;
   std::vector<std::string> captions;
   std::vector<std::pair<std::string, std::string>> boxes;  // caption, text
 
-  viewer::ReportOutput& Output() override { return output; }
+  vor::viewer::ReportOutput& Output() override { return output; }
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
   void ShowWarningBox(const std::string& caption, const std::string& text) override {
     boxes.emplace_back(caption, text);
@@ -32,15 +32,15 @@ using ShowReportTest = ReportDirectory;
 TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
   UseReport(Header() + "wynik\r\n");
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::Shown});
+  EXPECT_EQ(vor::viewer::ShowReport(state, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::Shown});
   EXPECT_EQ(view.captions, std::vector<std::string>{" Raport: zadanie.vor"});
   EXPECT_TRUE(view.boxes.empty());
 }
 
 TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
-  viewer::SetTaskFile(state, PathOf("brak.vor"));
+  vor::viewer::SetTaskFile(state, PathOf("brak.vor"));
   RecordingView view;
-  EXPECT_EQ(viewer::ShowReport(state, view, FirstLoad), viewer::ReportOutcome{.kind = Kind::NoReportFile});
+  EXPECT_EQ(vor::viewer::ShowReport(state, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::NoReportFile});
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
   EXPECT_EQ(view.output.clears, 0);
@@ -54,9 +54,9 @@ TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_);
   const std::string fullPath = (std::filesystem::current_path() / "zadanie.rpt").string();
-  viewer::SetTaskFile(state, "zadanie.vor");
+  vor::viewer::SetTaskFile(state, "zadanie.vor");
   RecordingView view;
-  const viewer::ReportOutcome outcome = viewer::ShowReport(state, view, FirstLoad);
+  const vor::viewer::ReportOutcome outcome = vor::viewer::ShowReport(state, view, FirstLoad);
   std::filesystem::current_path(previous);
   ::close(writer);
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "reference_text_rows.h"
-#include "text_rows.h"
+#include "tests/support/reference_text_rows.h"
+#include "viewer/report/text_rows.h"
 
 namespace {
 
-using viewer::RowMetrics;
+using vor::viewer::RowMetrics;
 
 RowMetrics Cells(std::int64_t width) { return RowMetrics{.rowWidth = width, .tabStop = 8, .advance = {}}; }
 
@@ -26,7 +26,7 @@ RowMetrics Wide(std::int64_t width) {
 }
 
 std::vector<std::string> Rows(std::string_view line, const RowMetrics& metrics) {
-  const std::vector<std::size_t> starts = viewer::RowStartsOf(line, metrics);
+  const std::vector<std::size_t> starts = vor::viewer::RowStartsOf(line, metrics);
   std::vector<std::string> rows;
   for (std::size_t i = 0; i < starts.size(); ++i) {
     const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : line.size();
@@ -49,7 +49,7 @@ class RowsOfALine : public testing::TestWithParam<WrapCase> {};
 TEST_P(RowsOfALine, BreakAfterBlanksOrAnywhereInALongWord) {
   const WrapCase& c = GetParam();
   EXPECT_EQ(Rows(c.line, Cells(c.width)), c.rows);
-  EXPECT_EQ(viewer::RowCountOf(c.line, Cells(c.width)), c.rows.size());
+  EXPECT_EQ(vor::viewer::RowCountOf(c.line, Cells(c.width)), c.rows.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,21 +97,26 @@ TEST(RowsOfALine, AgreeWithTheReferenceOnRandomLines) {
   for (int run = 0; run < 20000; ++run) {
     const std::string line = RandomLine(random);
     const RowMetrics metrics = run % 2 == 0 ? Cells(width(random)) : Wide(width(random));
-    ASSERT_EQ(viewer::RowStartsOf(line, metrics), report_test::ReferenceRowStarts(line, metrics))
+    ASSERT_EQ(vor::viewer::RowStartsOf(line, metrics), vor::report_test::ReferenceRowStarts(line, metrics))
         << "line [" << line << "] width " << metrics.rowWidth << (metrics.advance ? " wide" : " cells");
-    ASSERT_EQ(viewer::RowCountOf(line, metrics), report_test::ReferenceRowStarts(line, metrics).size());
+    ASSERT_EQ(vor::viewer::RowCountOf(line, metrics), vor::report_test::ReferenceRowStarts(line, metrics).size());
   }
 }
 
 // A file name in the banner may be bytes that are not UTF-8: a stray continuation
 // byte goes with the character before it, a plain one or a tab, as everywhere else.
 TEST(RowsOfALine, StrayContinuationBytesStayWithTheCharacterBeforeThem) {
-  const std::string lines[] = {"\xE2\x94\x82\xE2" "b\xFF\xFF\xFF\xFF\x03\x88\xE2\x94",
-                               "\x00\x00\x03\x88\xDB\x94\x09\x94" "baa\x09" "b", "a\x09\x94\x94 b"};
+  const std::string lines[] = {
+      "\xE2\x94\x82\xE2"
+      "b\xFF\xFF\xFF\xFF\x03\x88\xE2\x94",
+      "\x00\x00\x03\x88\xDB\x94\x09\x94"
+      "baa\x09"
+      "b",
+      "a\x09\x94\x94 b"};
   for (const std::string& line : lines) {
     for (const std::int64_t width : {1, 2, 3, 5}) {
       for (const RowMetrics& metrics : {Cells(width), Wide(width)}) {
-        EXPECT_EQ(viewer::RowStartsOf(line, metrics), report_test::ReferenceRowStarts(line, metrics))
+        EXPECT_EQ(vor::viewer::RowStartsOf(line, metrics), vor::report_test::ReferenceRowStarts(line, metrics))
             << "width " << width << (metrics.advance ? " wide" : " cells");
       }
     }
@@ -135,38 +140,38 @@ TEST(PlaceInARow, XOfAnOffsetAndTheOffsetAtThatX) {
       {"ąbć", 5, 3}, {"a\tb", 2, 8}, {"a\tb", 3, 9}, {"\t\tx", 2, 16},
   };
   for (const PlaceCase& c : cases) {
-    EXPECT_EQ(viewer::XInRow(c.row, c.offset, Cells(80)), c.x) << c.row << " @" << c.offset;
-    EXPECT_EQ(viewer::OffsetInRowAt(c.row, c.x, Cells(80)), c.offset) << c.row << " x" << c.x;
+    EXPECT_EQ(vor::viewer::XInRow(c.row, c.offset, Cells(80)), c.x) << c.row << " @" << c.offset;
+    EXPECT_EQ(vor::viewer::OffsetInRowAt(c.row, c.x, Cells(80)), c.offset) << c.row << " x" << c.x;
   }
 }
 
 TEST(PlaceInARow, AnXFindsTheNearestBoundary) {
-  const RowMetrics wide = Wide(80);                            // ASCII one unit, others two
-  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 1, wide), 1U);        // before ą
-  EXPECT_EQ(viewer::OffsetInRowAt("aąb", 2, wide), 3U);        // ą's middle passed
-  EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 3, Cells(80)), 1U);  // early in the tab
-  EXPECT_EQ(viewer::OffsetInRowAt("a\tb", 5, Cells(80)), 2U);  // past its middle
-  EXPECT_EQ(viewer::OffsetInRowAt("abc", 99, Cells(80)), 3U);
-  EXPECT_EQ(viewer::OffsetInRowAt("abc", -5, Cells(80)), 0U);
+  const RowMetrics wide = Wide(80);                                 // ASCII one unit, others two
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("aąb", 1, wide), 1U);        // before ą
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("aąb", 2, wide), 3U);        // ą's middle passed
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("a\tb", 3, Cells(80)), 1U);  // early in the tab
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("a\tb", 5, Cells(80)), 2U);  // past its middle
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("abc", 99, Cells(80)), 3U);
+  EXPECT_EQ(vor::viewer::OffsetInRowAt("abc", -5, Cells(80)), 0U);
 }
 
 TEST(Characters, StepOverWholeCharacters) {
   const std::string text = "aą│b";  // 1, 2, 3 and 1 bytes
-  EXPECT_EQ(viewer::NextCharacter(text, 0), 1U);
-  EXPECT_EQ(viewer::NextCharacter(text, 1), 3U);
-  EXPECT_EQ(viewer::NextCharacter(text, 3), 6U);
-  EXPECT_EQ(viewer::NextCharacter(text, 7), 7U);
-  EXPECT_EQ(viewer::PreviousCharacter(text, 6), 3U);
-  EXPECT_EQ(viewer::PreviousCharacter(text, 3), 1U);
-  EXPECT_EQ(viewer::PreviousCharacter(text, 0), 0U);
-  EXPECT_EQ(viewer::CodePointAt(text, 1), U'ą');
-  EXPECT_EQ(viewer::CodePointAt(text, 3), U'│');
-  EXPECT_EQ(viewer::CodePointAt("\xC4", 0), U'\uFFFD');   // cut short
-  EXPECT_EQ(viewer::CodePointAt("\x85x", 0), U'\uFFFD');  // a stray continuation byte
+  EXPECT_EQ(vor::viewer::NextCharacter(text, 0), 1U);
+  EXPECT_EQ(vor::viewer::NextCharacter(text, 1), 3U);
+  EXPECT_EQ(vor::viewer::NextCharacter(text, 3), 6U);
+  EXPECT_EQ(vor::viewer::NextCharacter(text, 7), 7U);
+  EXPECT_EQ(vor::viewer::PreviousCharacter(text, 6), 3U);
+  EXPECT_EQ(vor::viewer::PreviousCharacter(text, 3), 1U);
+  EXPECT_EQ(vor::viewer::PreviousCharacter(text, 0), 0U);
+  EXPECT_EQ(vor::viewer::CodePointAt(text, 1), U'ą');
+  EXPECT_EQ(vor::viewer::CodePointAt(text, 3), U'│');
+  EXPECT_EQ(vor::viewer::CodePointAt("\xC4", 0), U'\uFFFD');   // cut short
+  EXPECT_EQ(vor::viewer::CodePointAt("\x85x", 0), U'\uFFFD');  // a stray continuation byte
 }
 
 TEST(RowIndex, FindsTheLineOfEveryRow) {
-  viewer::RowIndex index;
+  vor::viewer::RowIndex index;
   index.Reset(Cells(4));
   const std::vector<std::string> lines{"abcdefghij", "", "ab cd", "x"};  // 3, 1, 2, 1 rows
   for (const std::string& line : lines) index.AppendLine(line);

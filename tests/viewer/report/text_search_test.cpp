@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "qt_text_search_reference.h"
-#include "text_search.h"
+#include "tests/support/qt_text_search_reference.h"
+#include "viewer/report/text_search.h"
 
 namespace {
 
-using viewer::FindBackward;
-using viewer::FindForward;
-using viewer::TextMatch;
+using vor::viewer::FindBackward;
+using vor::viewer::FindForward;
+using vor::viewer::TextMatch;
 
 // Offset and length, or -1 for no match, so a failure prints readably.
 std::pair<long, long> Shown(const std::optional<TextMatch>& match) {
@@ -51,26 +51,25 @@ constexpr std::string_view kPolish = "Zażółć gęślą jaźń\nZAŻÓŁĆ GĘ
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextSearchCases,
-    testing::Values(
-        SearchCase{"PolishUpperFindsLower", Way::Forward, kPolish, "GĘŚLĄ", 0, false, 11, 8},
-        SearchCase{"PolishLowerFindsUpperAfterFrom", Way::Forward, kPolish, "gęślą", 12, false, 38, 8},
-        SearchCase{"MatchCaseKeepsPolishApart", Way::Forward, kPolish, "gęślą", 12, true, -1, -1},
-        SearchCase{"MatchCaseFindsSameCase", Way::Forward, kPolish, "ZAŻ", 1, true, 27, 4},
-        SearchCase{"FromAtTheMatch", Way::Forward, "abcabc", "BC", 4, false, 4, 2},
-        SearchCase{"FromPastTheLastMatch", Way::Forward, "abcabc", "bc", 5, false, -1, -1},
-        SearchCase{"FromPastTheEnd", Way::Forward, "abc", "c", 9, false, -1, -1},
-        SearchCase{"MatchAtTheVeryEnd", Way::Forward, "x x x koniec", "KONIEC", 0, false, 6, 6},
-        SearchCase{"EmptyNeedle", Way::Forward, "abc", "", 0, false, -1, -1},
-        SearchCase{"NeedleLongerThanText", Way::Forward, "ab", "abc", 0, true, -1, -1},
-        SearchCase{"KelvinSignFoldsToK", Way::Forward, "5 \u212A", "k", 0, false, 2, 3},
-        SearchCase{"LongSFoldsToS", Way::Forward, "\u017F", "S", 0, false, 0, 2},
-        SearchCase{"LoneLeadByteIsNotPartOfALetter", Way::Forward, "ą\xC4", "\xC4", 0, false, 2, 1},
-        SearchCase{"BackwardLastBeforeLimit", Way::Backward, "abcabc", "AB", 3, false, 0, 2},
-        SearchCase{"BackwardMatchMayReachPastLimit", Way::Backward, "abcabc", "abc", 4, false, 3, 3},
-        SearchCase{"BackwardNothingBeforeZero", Way::Backward, "abc", "a", 0, false, -1, -1},
-        SearchCase{"BackwardFromPastTheEnd", Way::Backward, kPolish, "jaźń", 1000, false, 47, 6},
-        SearchCase{"BackwardMatchCase", Way::Backward, kPolish, "jaźń", 1000, true, 20, 6},
-        SearchCase{"BackwardMatchCaseMustFit", Way::Backward, "abcab", "abc", 5, true, 0, 3}),
+    testing::Values(SearchCase{"PolishUpperFindsLower", Way::Forward, kPolish, "GĘŚLĄ", 0, false, 11, 8},
+                    SearchCase{"PolishLowerFindsUpperAfterFrom", Way::Forward, kPolish, "gęślą", 12, false, 38, 8},
+                    SearchCase{"MatchCaseKeepsPolishApart", Way::Forward, kPolish, "gęślą", 12, true, -1, -1},
+                    SearchCase{"MatchCaseFindsSameCase", Way::Forward, kPolish, "ZAŻ", 1, true, 27, 4},
+                    SearchCase{"FromAtTheMatch", Way::Forward, "abcabc", "BC", 4, false, 4, 2},
+                    SearchCase{"FromPastTheLastMatch", Way::Forward, "abcabc", "bc", 5, false, -1, -1},
+                    SearchCase{"FromPastTheEnd", Way::Forward, "abc", "c", 9, false, -1, -1},
+                    SearchCase{"MatchAtTheVeryEnd", Way::Forward, "x x x koniec", "KONIEC", 0, false, 6, 6},
+                    SearchCase{"EmptyNeedle", Way::Forward, "abc", "", 0, false, -1, -1},
+                    SearchCase{"NeedleLongerThanText", Way::Forward, "ab", "abc", 0, true, -1, -1},
+                    SearchCase{"KelvinSignFoldsToK", Way::Forward, "5 \u212A", "k", 0, false, 2, 3},
+                    SearchCase{"LongSFoldsToS", Way::Forward, "\u017F", "S", 0, false, 0, 2},
+                    SearchCase{"LoneLeadByteIsNotPartOfALetter", Way::Forward, "ą\xC4", "\xC4", 0, false, 2, 1},
+                    SearchCase{"BackwardLastBeforeLimit", Way::Backward, "abcabc", "AB", 3, false, 0, 2},
+                    SearchCase{"BackwardMatchMayReachPastLimit", Way::Backward, "abcabc", "abc", 4, false, 3, 3},
+                    SearchCase{"BackwardNothingBeforeZero", Way::Backward, "abc", "a", 0, false, -1, -1},
+                    SearchCase{"BackwardFromPastTheEnd", Way::Backward, kPolish, "jaźń", 1000, false, 47, 6},
+                    SearchCase{"BackwardMatchCase", Way::Backward, kPolish, "jaźń", 1000, true, 20, 6},
+                    SearchCase{"BackwardMatchCaseMustFit", Way::Backward, "abcab", "abc", 5, true, 0, 3}),
     [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 // A needle that often occurs: a piece of the text with its letters' case changed at
@@ -96,10 +95,10 @@ std::string RandomNeedle(const std::vector<std::string>& characters, const std::
 }
 
 TEST(TextSearch, RandomTextsAsQString) {
-  const std::vector<std::string> alphabet = report_test::SearchAlphabet();
+  const std::vector<std::string> alphabet = vor::report_test::SearchAlphabet();
   std::mt19937 random(1250);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<std::size_t> frequent(0, report_test::SearchAsciiCharacters - 1);
+  std::uniform_int_distribution<std::size_t> frequent(0, vor::report_test::SearchAsciiCharacters - 1);
   std::uniform_int_distribution<int> textLength(0, 60);
   std::uniform_int_distribution<int> coin(0, 1);
   for (int round = 0; round < 20000; ++round) {
@@ -113,9 +112,11 @@ TEST(TextSearch, RandomTextsAsQString) {
     std::uniform_int_distribution<std::size_t> offset(0, text.size() + 1);
     const std::size_t from = offset(random);
     const bool matchCase = coin(random) == 0;
-    ASSERT_EQ(Shown(FindForward(text, needle, from, matchCase)), Shown(report_test::QtForward(text, needle, from, matchCase)))
+    ASSERT_EQ(Shown(FindForward(text, needle, from, matchCase)),
+              Shown(vor::report_test::QtForward(text, needle, from, matchCase)))
         << "forward from " << from << " in \"" << text << "\" for \"" << needle << "\" matchCase " << matchCase;
-    ASSERT_EQ(Shown(FindBackward(text, needle, from, matchCase)), Shown(report_test::QtBackward(text, needle, from, matchCase)))
+    ASSERT_EQ(Shown(FindBackward(text, needle, from, matchCase)),
+              Shown(vor::report_test::QtBackward(text, needle, from, matchCase)))
         << "backward before " << from << " in \"" << text << "\" for \"" << needle << "\" matchCase " << matchCase;
   }
 }

@@ -5,13 +5,13 @@
 #include <random>
 #include <string>
 
-#include "io_error.h"
-#include "shell_params.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "viewer_settings.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/shell_params.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::TempDir;
@@ -49,4 +49,4 @@ TEST(BadInput, ParameterAndSettingsFiles) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

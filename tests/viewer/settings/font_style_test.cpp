@@ -1,8 +1,8 @@
-#include "font_style.h"
+#include "viewer/settings/font_style.h"
 
 #include <gtest/gtest.h>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 TEST(FontStyle, FromBits) {
@@ -26,4 +26,4 @@ TEST(FontStyle, ToBitsIsTheInverseForEveryStyle) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

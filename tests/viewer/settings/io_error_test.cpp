@@ -1,11 +1,11 @@
-#include "io_error.h"
+#include "viewer/settings/io_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 TEST(IoErrorRecord, TakeReturnsTheLastCodeAndClears) {
@@ -32,17 +32,24 @@ TEST(IoErrorRecord, TestRaisesTheMessageAndClears) {
 
 TEST(IoErrorRecord, Messages) {
   const std::pair<std::int32_t, std::string> table[] = {
-      {2, "File not found"},       {3, "Invalid filename"},          {4, "Too many open files"},
-      {5, "File access denied"},   {100, "Read beyond end of file"}, {101, "Disk full"},
-      {103, "I/O error 103"},      {104, "I/O error 104"},           {106, "Invalid numeric input"},
-      {1005, "I/O error 1005"},    {32, "I/O error 32"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {103, "I/O error 103"},
+      {104, "I/O error 104"},
+      {106, "Invalid numeric input"},
+      {1005, "I/O error 1005"},
+      {32, "I/O error 32"},
   };
   for (const auto& [code, message] : table) EXPECT_EQ(IoErrorMessage(code), message) << code;
 }
 
 TEST(IoErrorRecord, SystemErrorsMapToTheTableOrACodeOfTheirOwn) {
   const std::pair<int, std::int32_t> table[] = {
-      {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
+      {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},      {ENFILE, 4},
       {EACCES, 5}, {EPERM, 5},   {EISDIR, 5},       {EWOULDBLOCK, 5}, {ENOSPC, 101},
   };
   for (const auto& [err, code] : table) EXPECT_EQ(IoCodeFromErrno(err), code) << err;
@@ -55,4 +62,4 @@ TEST(IoErrorRecord, SystemErrorsMapToTheTableOrACodeOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,4 +1,4 @@
-#include "shell_params.h"
+#include "viewer/settings/shell_params.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "io_error.h"
-#include "task_names.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/task_names.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::TempDir;
@@ -104,4 +104,4 @@ TEST(LoadShellParams, LooksNextToTheProgram) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

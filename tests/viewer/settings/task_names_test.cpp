@@ -1,4 +1,4 @@
-#include "task_names.h"
+#include "viewer/settings/task_names.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::TempDir;
@@ -127,4 +127,4 @@ TEST(TaskFileExists, NeverForTheInitialNoReportName) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "viewer/settings/text_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "io_error.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::ReadBytes;
@@ -93,19 +93,19 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     TextFile, LineEnds,
-    ::testing::Values(
-        LineCase{"Lf", "one\ntwo\n", {"one", "two"}},
-        LineCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
-        LineCase{"NoFinalLineEnd", "one\r\ntwo", {"one", "two"}},
-        LineCase{"CrInsideIsDropped", "o\rne\r\r\n", {"one"}},
-        LineCase{"LoneCrAtTheEnd", "one\r", {"one"}},
-        LineCase{"BlankLines", "\r\n\na\n\n", {"", "", "a", ""}},
-        LineCase{"EmptyFile", "", {}},
-        LineCase{"EofByteAfterLineEnd", "one\r\n\x1A", {"one"}},
-        LineCase{"EofByteAfterText", "one\x1A", {"one"}},
-        LineCase{"EofByteEndsDataWhereverItStands", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
-        LineCase{"EofByteFirst", "\x1A" "one\r\n", {}},
-        LineCase{"BytesPassUnchanged", "\xB9\xE6\x00\x7F\xFF\r\n"s, {"\xB9\xE6\x00\x7F\xFF"s}}),
+    ::testing::Values(LineCase{"Lf", "one\ntwo\n", {"one", "two"}}, LineCase{"CrLf", "one\r\ntwo\r\n", {"one", "two"}},
+                      LineCase{"NoFinalLineEnd", "one\r\ntwo", {"one", "two"}},
+                      LineCase{"CrInsideIsDropped", "o\rne\r\r\n", {"one"}},
+                      LineCase{"LoneCrAtTheEnd", "one\r", {"one"}},
+                      LineCase{"BlankLines", "\r\n\na\n\n", {"", "", "a", ""}}, LineCase{"EmptyFile", "", {}},
+                      LineCase{"EofByteAfterLineEnd", "one\r\n\x1A", {"one"}},
+                      LineCase{"EofByteAfterText", "one\x1A", {"one"}},
+                      LineCase{"EofByteEndsDataWhereverItStands", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
+                      LineCase{"EofByteFirst",
+                               "\x1A"
+                               "one\r\n",
+                               {}},
+                      LineCase{"BytesPassUnchanged", "\xB9\xE6\x00\x7F\xFF\r\n"s, {"\xB9\xE6\x00\x7F\xFF"s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, LinesLongerThanTheBufferComeWhole) {
@@ -143,10 +143,14 @@ TEST(TextFile, LinesAroundTheBufferEndAsTheModelSays) {
   // Each tail is placed so that every one of its bytes in turn is the last byte of the
   // first buffer: a CR LF split between two reads, an inner CR, 1A, a line that spans
   // whole buffers.
-  const std::vector<std::string> tails = {
-      "ab\r\ncd\r\n", "a\rb\r\n\r\nc", "\r\r\n\n\rx\r", "ab\x1A" "cd\r\n", "a\r\n\x1A",
-      "\r\n" + std::string(TextFileBufferSize + 5, 'y') + "\r\nz\r\n",
-      "a\r" + std::string(2 * TextFileBufferSize, 'w') + "\rb\n"};
+  const std::vector<std::string> tails = {"ab\r\ncd\r\n",
+                                          "a\rb\r\n\r\nc",
+                                          "\r\r\n\n\rx\r",
+                                          "ab\x1A"
+                                          "cd\r\n",
+                                          "a\r\n\x1A",
+                                          "\r\n" + std::string(TextFileBufferSize + 5, 'y') + "\r\nz\r\n",
+                                          "a\r" + std::string(2 * TextFileBufferSize, 'w') + "\rb\n"};
   const std::string head = "first\r\n";
   TempDir dir;
   for (const std::string& tail : tails) {
@@ -254,14 +258,13 @@ TEST_P(FailedOpen, RecordsTheCause) {
   EXPECT_EQ(ReadBytes(dir / "file"), "x\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TextFile, FailedOpen,
-    ::testing::Values(OpenFailure{"MissingDirectory", "nothing/f.txt", IoFileNotFound},
-                      OpenFailure{"EmptyName", "", IoFileNotFound},
-                      OpenFailure{"Directory", "dir", IoAccessDenied},
-                      OpenFailure{"UnderARegularFile", "file/f.txt", IoInvalidFileName},
-                      OpenFailure{"NulInName", std::string("fi\0le", 5), IoInvalidFileName}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TextFile, FailedOpen,
+                         ::testing::Values(OpenFailure{"MissingDirectory", "nothing/f.txt", IoFileNotFound},
+                                           OpenFailure{"EmptyName", "", IoFileNotFound},
+                                           OpenFailure{"Directory", "dir", IoAccessDenied},
+                                           OpenFailure{"UnderARegularFile", "file/f.txt", IoInvalidFileName},
+                                           OpenFailure{"NulInName", std::string("fi\0le", 5), IoInvalidFileName}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, AFileOpenForWritingCannotBeOpenedAgain) {
   IoErrorRecord io;
@@ -373,4 +376,4 @@ TEST(TextFile, ReadIntegerStopsAtTheEofByte) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

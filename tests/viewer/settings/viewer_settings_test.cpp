@@ -1,4 +1,4 @@
-#include "viewer_settings.h"
+#include "viewer/settings/viewer_settings.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "io_error.h"
-#include "scoped_env.h"
-#include "settings_location.h"
-#include "task_names.h"
-#include "temp_dir.h"
-#include "text_file.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/settings_location.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/text_file.h"
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 using testing::ReadBytes;
@@ -91,7 +91,7 @@ TEST_P(SettingsLoad, ReadsTheFields) {
   EXPECT_EQ(state.IoResult.Take(), IoOk);
   const ViewerSettingsRecord& s = state.ViewerSettings;
   EXPECT_EQ(s.FontName, GetParam().fontName);
-  const std::vector<std::int32_t> numbers = {s.FontCharset, s.FontHeight,  s.FontSize,   s.FontStyle,
+  const std::vector<std::int32_t> numbers = {s.FontCharset, s.FontHeight,   s.FontSize,   s.FontStyle,
                                              s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop};
   EXPECT_EQ(numbers, GetParam().numbers);
   EXPECT_EQ(s.FontColor, 0u);
@@ -100,25 +100,34 @@ TEST_P(SettingsLoad, ReadsTheFields) {
 INSTANTIATE_TEST_SUITE_P(
     SettingsFile, SettingsLoad,
     ::testing::Values(
-        LoadCase{"Written", "Courier New\r\n238 -13 10 3\r\n800 600 -1280 -20\r\n", "Courier New",
+        LoadCase{"Written",
+                 "Courier New\r\n238 -13 10 3\r\n800 600 -1280 -20\r\n",
+                 "Courier New",
                  {238, -13, 10, 3, 800, 600, -1280, -20}},
         LoadCase{"LfOnly", "Terminal\n0 -12 9 1\n640 480 5 6\n", "Terminal", {0, -12, 9, 1, 640, 480, 5, 6}},
         LoadCase{"OnlyTheFirstLine", "Courier\r\n", "Courier", {0, 0, 0, 0, 0, 0, 0, 0}},
         LoadCase{"EmptyFile", "", "", {0, 0, 0, 0, 0, 0, 0, 0}},
         LoadCase{"EmptyName", "\r\n238 -11 9 0\r\n640 480 0 0\r\n", "", {238, -11, 9, 0, 640, 480, 0, 0}},
-        LoadCase{"ThreeNumbersOnLine2", "F\r\n238 -11 9\r\n16 600 10 20\r\n1 2 3 4\r\n", "F",
-                 {238, -11, 9, 16, 1, 2, 3, 4}},
-        LoadCase{"ThreeNumbersOnLine2ThenTheEnd", "F\r\n238 -11 9\r\n16 600 10 20\r\n", "F",
-                 {238, -11, 9, 16, 0, 0, 0, 0}},
-        LoadCase{"ExtraNumbersAreIgnored", "F\r\n238 -11 9 0 77 x\r\n640 480 0 0 99\r\n5 5 5 5\r\n", "F",
+        LoadCase{
+            "ThreeNumbersOnLine2", "F\r\n238 -11 9\r\n16 600 10 20\r\n1 2 3 4\r\n", "F", {238, -11, 9, 16, 1, 2, 3, 4}},
+        LoadCase{
+            "ThreeNumbersOnLine2ThenTheEnd", "F\r\n238 -11 9\r\n16 600 10 20\r\n", "F", {238, -11, 9, 16, 0, 0, 0, 0}},
+        LoadCase{"ExtraNumbersAreIgnored",
+                 "F\r\n238 -11 9 0 77 x\r\n640 480 0 0 99\r\n5 5 5 5\r\n",
+                 "F",
                  {238, -11, 9, 0, 640, 480, 0, 0}},
-        LoadCase{"NumbersOnLaterLines", "F\r\n\r\n238\r\n-11 9 0 1\r\n2 3 4 5\r\n", "F",
-                 {238, -11, 9, 0, 2, 3, 4, 5}},
-        LoadCase{"OnlyTheLowByteOfCharsetAndStyle", "F\r\n494 -11 9 259\r\n640 480 0 0\r\n", "F",
+        LoadCase{"NumbersOnLaterLines", "F\r\n\r\n238\r\n-11 9 0 1\r\n2 3 4 5\r\n", "F", {238, -11, 9, 0, 2, 3, 4, 5}},
+        LoadCase{"OnlyTheLowByteOfCharsetAndStyle",
+                 "F\r\n494 -11 9 259\r\n640 480 0 0\r\n",
+                 "F",
                  {238, -11, 9, 3, 640, 480, 0, 0}},
         LoadCase{"HexadecimalNumbers", "F\r\n$EE -$b 0x9 0\r\n640 480 0 0\r\n", "F", {238, -11, 9, 0, 640, 480, 0, 0}},
-        LoadCase{"Windows1250Name", "Czcionka \xB3\xF3" "d\xBF" "ka\r\n238 -11 9 0\r\n640 480 0 0\r\n",
-                 "Czcionka \xB3\xF3\x64\xBFka", {238, -11, 9, 0, 640, 480, 0, 0}}),
+        LoadCase{"Windows1250Name",
+                 "Czcionka \xB3\xF3"
+                 "d\xBF"
+                 "ka\r\n238 -11 9 0\r\n640 480 0 0\r\n",
+                 "Czcionka \xB3\xF3\x64\xBFka",
+                 {238, -11, 9, 0, 640, 480, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
@@ -151,15 +160,15 @@ TEST_F(SettingsFile, AMalformedNumberOnTheLastLine) {
 
 TEST_F(SettingsFile, SavedValuesReadBackAndRepeatedSavesAreByteIdentical) {
   state.ViewerSettings = {.FontCharset = 0,
-                    .FontColor = 0x00FF00,
-                    .FontHeight = -16,
-                    .FontName = "Lucida Console \xB9",
-                    .FontSize = 12,
-                    .FontStyle = 16,  // no style, and written back as it stands
-                    .WindowWidth = 1024,
-                    .WindowHeight = 768,
-                    .WindowLeft = -1280,
-                    .WindowTop = -2147483647 - 1};
+                          .FontColor = 0x00FF00,
+                          .FontHeight = -16,
+                          .FontName = "Lucida Console \xB9",
+                          .FontSize = 12,
+                          .FontStyle = 16,  // no style, and written back as it stands
+                          .WindowWidth = 1024,
+                          .WindowHeight = 768,
+                          .WindowLeft = -1280,
+                          .WindowTop = -2147483647 - 1};
   const ViewerSettingsRecord written = state.ViewerSettings;
   SaveViewerSettings(state);
   const std::string first = ReadBytes(ParFile());
@@ -344,8 +353,8 @@ TEST_F(SettingsFile, ThePlacesOfTheSettingsFile) {
 
 TEST_F(SettingsFile, TheInstallFolderIsRecognisedHoweverItIsSpelled) {
   std::filesystem::create_directory_symlink(dir.Dir(), dir / "link");
-  for (const std::string& spelling : {dir.Dir(), dir.Dir().substr(0, dir.Dir().size() - 1), dir / "link",
-                                      dir / "link/./"}) {
+  for (const std::string& spelling :
+       {dir.Dir(), dir.Dir().substr(0, dir.Dir().size() - 1), dir / "link", dir / "link/./"}) {
     SCOPED_TRACE(spelling);
     EXPECT_EQ(ViewerSettingsFiles(state, {spelling}).write, dir / "config/RaportVOR/Raport.par");
   }
@@ -394,4 +403,4 @@ TEST(LoadViewerSettings, FindsTheProgramDirectoryFirst) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

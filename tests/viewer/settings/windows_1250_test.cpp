@@ -1,11 +1,11 @@
-#include "windows_1250.h"
+#include "viewer/settings/windows_1250.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
 
-namespace viewer {
+namespace vor::viewer {
 namespace {
 
 // What glibc's converter makes of one byte; empty when it refuses the byte.
@@ -44,22 +44,24 @@ TEST(Windows1250, EveryByteComesBack) {
 
 TEST(Windows1250, PolishText) {
   const std::string utf8 = "Zażółć gęślą jaźń ŻÓŁW € –";
-  const std::string cp1250 = "Za\xBF\xF3\xB3\xE6 g\xEA\x9C" "l\xB9 ja\x9F\xF1 \xAF\xD3\xA3W \x80 \x96";
+  const std::string cp1250 =
+      "Za\xBF\xF3\xB3\xE6 g\xEA\x9C"
+      "l\xB9 ja\x9F\xF1 \xAF\xD3\xA3W \x80 \x96";
   EXPECT_EQ(Windows1250ToUtf8(cp1250), utf8);
   EXPECT_EQ(Utf8ToWindows1250(utf8), cp1250);
 }
 
 TEST(Windows1250, WhatCannotBeEncodedBecomesAQuestionMark) {
   const std::pair<std::string, std::string> table[] = {
-      {"日本", "??"},                  // no such characters in the code page
-      {"a\xC3", "a?"},                 // cut short
-      {"\xC0\xAF", "??"},              // overlong
-      {"\xED\xA0\x80", "???"},         // a surrogate
-      {"\xF4\x90\x80\x80", "????"},    // beyond U+10FFFF
-      {"\xF0\x9F\x98\x80z", "?z"},     // four bytes, no such character
+      {"日本", "??"},                // no such characters in the code page
+      {"a\xC3", "a?"},               // cut short
+      {"\xC0\xAF", "??"},            // overlong
+      {"\xED\xA0\x80", "???"},       // a surrogate
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
+      {"\xF0\x9F\x98\x80z", "?z"},   // four bytes, no such character
   };
   for (const auto& [utf8, cp1250] : table) EXPECT_EQ(Utf8ToWindows1250(utf8), cp1250) << utf8;
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -4,22 +4,22 @@
 // and reports in a folder of its own, and the file operations are the real ones.
 #include <sys/file.h>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,39 +28,38 @@
 #include <string>
 #include <vector>
 
-#include "find_bar.h"
-#include "font_choice_dialog.h"
-#include "io_error.h"
-#include "modal_driver.h"
-#include "raport_form.h"
-#include "report_font.h"
-#include "scripted_viewer_dialogs.h"
-#include "shell_params.h"
-#include "task_names.h"
-#include "viewer_dialogs.h"
-#include "viewer_settings.h"
-#include "window_bounds.h"
-#include "windows_1250.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/scripted_viewer_dialogs.h"
+#include "viewer/settings/io_error.h"
+#include "viewer/settings/shell_params.h"
+#include "viewer/settings/task_names.h"
+#include "viewer/settings/viewer_settings.h"
+#include "viewer/settings/windows_1250.h"
+#include "viewer/window/find_bar.h"
+#include "viewer/window/font_choice_dialog.h"
+#include "viewer/window/raport_form.h"
+#include "viewer/window/report_font.h"
+#include "viewer/window/viewer_dialogs.h"
+#include "viewer/window/window_bounds.h"
 
-using viewer::OuterBounds;
-using viewer::TRaport_Form;
-Q_DECLARE_METATYPE(viewer::OuterBounds)
+using vor::viewer::OuterBounds;
+using vor::viewer::TRaport_Form;
+Q_DECLARE_METATYPE(vor::viewer::OuterBounds)
 
-namespace viewer {
+namespace vor::viewer {
 // Bounds read in a failed comparison.
 char* toString(const OuterBounds& b) {
-  return QTest::toString(QStringLiteral("left %1 top %2 width %3 height %4").arg(b.left).arg(b.top).arg(b.width).arg(b.height));
+  return QTest::toString(
+      QStringLiteral("left %1 top %2 width %3 height %4").arg(b.left).arg(b.top).arg(b.width).arg(b.height));
 }
-}  // namespace viewer
+}  // namespace vor::viewer
 
 namespace {
 
-using viewer::testing::ScriptedViewerDialogs;
+using vor::viewer::testing::ScriptedViewerDialogs;
 using Box = ScriptedViewerDialogs::Box;
 
-QByteArray Cp1250(const char* utf8) {
-  return QByteArray::fromStdString(viewer::Utf8ToWindows1250(utf8));
-}
+QByteArray Cp1250(const char* utf8) { return QByteArray::fromStdString(vor::viewer::Utf8ToWindows1250(utf8)); }
 
 // A solver report: 14 header lines, a body with prompts, a frame and Polish
 // letters in Windows-1250, an end marker and a line after it.
@@ -96,8 +95,7 @@ QStringList MemoLines(const TRaport_Form& form) {
 
 QByteArray SettingsText(const char* font, const char* numbers, const OuterBounds& b) {
   return QByteArray(font) + "\r\n" + numbers + "\r\n" + QByteArray::number(b.width) + ' ' +
-         QByteArray::number(b.height) + ' ' + QByteArray::number(b.left) + ' ' + QByteArray::number(b.top) +
-         "\r\n";
+         QByteArray::number(b.height) + ' ' + QByteArray::number(b.left) + ' ' + QByteArray::number(b.top) + "\r\n";
 }
 
 const OuterBounds kStoredBounds{.left = 30, .top = 40, .width = 700, .height = 500};
@@ -150,35 +148,36 @@ class RaportFormTest : public QObject {
   QString SettingsPath() const { return QString::fromStdString(exeDir_) + "Raport.par"; }
   QString TaskPath(const QString& name) const { return tasks_ + '/' + name; }
 
-  viewer::ViewerFileWork Files() {
+  vor::viewer::ViewerFileWork Files() {
     return {
-        [this](viewer::ViewerState& state) {
+        [this](vor::viewer::ViewerState& state) {
           state.ExeDir = exeDir_;
-          viewer::ReadShellParams(state);
+          vor::viewer::ReadShellParams(state);
         },
-        [this](viewer::ViewerState& state) {
+        [this](vor::viewer::ViewerState& state) {
           ++settingsLoads_;
           state.ExeDir = exeDir_;
-          viewer::ReadViewerSettings(state);
+          vor::viewer::ReadViewerSettings(state);
         },
-        [this](viewer::ViewerState& state) {
+        [this](vor::viewer::ViewerState& state) {
           ++saves_;
           state.ExeDir = exeDir_;
-          if (failSaves_) throw viewer::IoError(viewer::IoDiskFull);
-          viewer::SaveViewerSettings(state);
+          if (failSaves_) throw vor::viewer::IoError(vor::viewer::IoDiskFull);
+          vor::viewer::SaveViewerSettings(state);
         },
     };
   }
 
   std::unique_ptr<TRaport_Form> MakeForm(const std::optional<QString>& task,
-                                         viewer::ViewerDialogs* dialogs = nullptr) {
+                                         vor::viewer::ViewerDialogs* dialogs = nullptr) {
     std::optional<std::string> taskBytes;
     if (task) taskBytes = QFile::encodeName(*task).toStdString();
     return std::make_unique<TRaport_Form>(taskBytes, dialogs ? *dialogs : dialogs_, Files());
   }
 
   // Shows the window and lets its first paint and the start-up run.
-  std::unique_ptr<TRaport_Form> Start(const std::optional<QString>& task, viewer::ViewerDialogs* dialogs = nullptr) {
+  std::unique_ptr<TRaport_Form> Start(const std::optional<QString>& task,
+                                      vor::viewer::ViewerDialogs* dialogs = nullptr) {
     auto form = MakeForm(task, dialogs);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return form;
@@ -196,9 +195,7 @@ class RaportFormTest : public QObject {
     dialogs_.fontConfirmed.push_back(false);
   }
 
-  void WriteReport(const QString& name, const char* resultLine) {
-    WriteFile(TaskPath(name), SampleReport(resultLine));
-  }
+  void WriteReport(const QString& name, const char* resultLine) { WriteFile(TaskPath(name), SampleReport(resultLine)); }
 
  private slots:
   void initTestCase() {
@@ -223,7 +220,7 @@ class RaportFormTest : public QObject {
     const auto form = MakeForm(std::nullopt);
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
     QCOMPARE(form->windowIconText(), QStringLiteral("Raportvor"));
-    QCOMPARE(viewer::OuterBoundsOf(*form), kDesignBounds);
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kDesignBounds);
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(!form->StartupDone());
     QCOMPARE(form->menuBar(), form->MainMenu1);
@@ -254,7 +251,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(font.pointSize(), 11);  // the size, set after the height, decides
     QVERIFY(font.bold());
     QVERIFY(font.italic());
-    QCOMPARE(viewer::OuterBoundsOf(*form), kStoredBounds);
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kStoredBounds);
 
     // Later paints do not start it again.
     form->repaint();
@@ -265,7 +262,7 @@ class RaportFormTest : public QObject {
 
   void startWithoutSettingsFileUsesDefaults() {
     const auto form = Start(std::nullopt);
-    QCOMPARE(viewer::OuterBoundsOf(*form), (OuterBounds{.left = 0, .top = 0, .width = 640, .height = 480}));
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), (OuterBounds{.left = 0, .top = 0, .width = 640, .height = 480}));
     QCOMPARE(form->Memo1->font().pointSize(), 9);
     QVERIFY(dialogs_.boxes.empty());
   }
@@ -286,10 +283,10 @@ class RaportFormTest : public QObject {
     QTest::newRow("off the screen") << font + "640 480 3000 2000\r\n" << OuterBounds{right, bottom, 640, 480};
     QTest::newRow("above the screen") << font + "640 480 100 -300\r\n" << OuterBounds{100, 0, 640, 480};
     QTest::newRow("left of the screen") << font + "640 480 -600 10\r\n" << OuterBounds{0, 10, 640, 480};
-    QTest::newRow("off the screen and larger")
-        << font + "5000 4000 -9000 -9000\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
-    QTest::newRow("larger than the screen")
-        << font + "5000 4000 0 0\r\n" << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("off the screen and larger") << font + "5000 4000 -9000 -9000\r\n"
+                                               << OuterBounds{0, 0, screen.width(), screen.height()};
+    QTest::newRow("larger than the screen") << font + "5000 4000 0 0\r\n"
+                                            << OuterBounds{0, 0, screen.width(), screen.height()};
     QTest::newRow("ordinary") << font + "700 500 30 40\r\n" << OuterBounds{30, 40, 700, 500};
     QTest::newRow("partly off the screen") << font + "700 500 500 300\r\n" << OuterBounds{500, 300, 700, 500};
   }
@@ -299,14 +296,15 @@ class RaportFormTest : public QObject {
     QFETCH(OuterBounds, shown);
     WriteFile(SettingsPath(), file);
     const auto form = Start(std::nullopt);
-    QCOMPARE(viewer::OuterBoundsOf(*form), shown);
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), shown);
     for (QAction* command : form->MainMenu1->actions())
       QVERIFY2(!form->MainMenu1->actionGeometry(command).isEmpty(), "a command is folded out of the menu bar");
 
     form->close();
     const QByteArray saved = ReadFile(SettingsPath());
-    QCOMPARE(saved.split('\n').value(2), QByteArray::number(shown.width) + ' ' + QByteArray::number(shown.height) + ' ' +
-                                             QByteArray::number(shown.left) + ' ' + QByteArray::number(shown.top) + '\r');
+    QCOMPARE(saved.split('\n').value(2), QByteArray::number(shown.width) + ' ' + QByteArray::number(shown.height) +
+                                             ' ' + QByteArray::number(shown.left) + ' ' +
+                                             QByteArray::number(shown.top) + '\r');
   }
 
   void anOrdinarySettingsFileRoundTripsUnchanged() {
@@ -320,8 +318,10 @@ class RaportFormTest : public QObject {
     QTest::addColumn<QString>("workingDir");  // relative to the test's folder
     QTest::addColumn<QString>("argument");    // "@" stands for the tasks folder
     QTest::newRow("absolute path") << QString() << "@/most.vor";
-    QTest::newRow("relative path") << "." << "tasks/most.vor";
-    QTest::newRow("bare name") << "tasks" << "most.vor";
+    QTest::newRow("relative path") << "."
+                                   << "tasks/most.vor";
+    QTest::newRow("bare name") << "tasks"
+                               << "most.vor";
   }
 
   void startWithTaskShowsItsReport() {
@@ -372,9 +372,12 @@ class RaportFormTest : public QObject {
   void readReportConfirmedShowsChosenReport_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("report file") << "drugi.rpt" << " Raport: drugi";
-    QTest::newRow("task file") << "drugi.vor" << " Raport: drugi";
-    QTest::newRow("two extensions") << "drugi.v2.rpt" << " Raport: drugi.v2";
+    QTest::newRow("report file") << "drugi.rpt"
+                                 << " Raport: drugi";
+    QTest::newRow("task file") << "drugi.vor"
+                               << " Raport: drugi";
+    QTest::newRow("two extensions") << "drugi.v2.rpt"
+                                    << " Raport: drugi.v2";
   }
 
   void readReportConfirmedShowsChosenReport() {
@@ -422,8 +425,10 @@ class RaportFormTest : public QObject {
   void aDroppedReportFileIsShownAsIfChosen_data() {
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("report file") << "drugi.rpt" << " Raport: drugi";
-    QTest::newRow("task file") << "drugi.vor" << " Raport: drugi";
+    QTest::newRow("report file") << "drugi.rpt"
+                                 << " Raport: drugi";
+    QTest::newRow("task file") << "drugi.vor"
+                               << " Raport: drugi";
   }
 
   void aDroppedReportFileIsShownAsIfChosen() {
@@ -554,8 +559,8 @@ class RaportFormTest : public QObject {
     WriteFile(SettingsPath(), SettingsText("DejaVu Sans Mono", "238 -15 11 0", kStoredBounds));
     const auto form = Start(std::nullopt);
     const OuterBounds moved{.left = 60, .top = 70, .width = 800, .height = 600};
-    viewer::SetOuterBounds(*form, moved);
-    QCOMPARE(viewer::OuterBoundsOf(*form), moved);
+    vor::viewer::SetOuterBounds(*form, moved);
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), moved);
 
     if (way == 0) form->ZamknijRaport->trigger();
     if (way == 1) {
@@ -597,10 +602,10 @@ class RaportFormTest : public QObject {
   void findBarFindsAndEscapeClosesOnlyTheBar() {
     WriteReport("zadanie.rpt", "Wynik łączny: 42");
     const auto form = Start(TaskPath("zadanie.vor"));
-    QVERIFY(form->findChild<viewer::FindBar*>() == nullptr);
+    QVERIFY(form->findChild<vor::viewer::FindBar*>() == nullptr);
     form->Memo1->setFocus();
     QTest::keyClick(form->Memo1, Qt::Key_F, Qt::ControlModifier);
-    auto* bar = form->findChild<viewer::FindBar*>();
+    auto* bar = form->findChild<vor::viewer::FindBar*>();
     QVERIFY(bar != nullptr);
     QVERIFY(bar->isVisible());
     QCOMPARE(form->focusWidget(), bar->Field());
@@ -697,7 +702,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Invalid numeric input."));
     // Stopped before the font, the bounds and the first report.
     QCOMPARE(form->Memo1->font().pixelSize(), 11);
-    QCOMPARE(viewer::OuterBoundsOf(*form), kDesignBounds);
+    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kDesignBounds);
     QVERIFY(form->Memo1->PlainText().isEmpty());
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
 
@@ -718,12 +723,12 @@ class RaportFormTest : public QObject {
   void realDialogsAnsweredFromTheTest() {
     WriteFile(SettingsPath(), "Fixedsys\r\n238 -11 9 0\r\n700 500 x 40\r\n");
     WriteReport("drugi.rpt", "drugi wynik");
-    viewer::QtViewerDialogs real;
+    vor::viewer::QtViewerDialogs real;
 
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption;
     QString text;
-    viewer_test::WhenModalShown([&](QWidget* modal) {
+    vor::viewer_test::WhenModalShown([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       icon = box->icon();
@@ -736,7 +741,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(caption, QStringLiteral("Raportvor"));
     QCOMPARE(text, QStringLiteral("Invalid numeric input."));
 
-    viewer_test::WhenModalShown([this](QWidget* modal) {
+    vor::viewer_test::WhenModalShown([this](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(dialog != nullptr);
       dialog->selectFile(TaskPath("drugi.rpt"));
@@ -747,8 +752,8 @@ class RaportFormTest : public QObject {
     QCOMPARE(MemoLines(*form).last(), QStringLiteral("drugi wynik"));
 
     QString family;
-    viewer_test::WhenModalShown([&family](QWidget* modal) {
-      auto* dialog = qobject_cast<viewer::FontChoiceDialog*>(modal);
+    vor::viewer_test::WhenModalShown([&family](QWidget* modal) {
+      auto* dialog = qobject_cast<vor::viewer::FontChoiceDialog*>(modal);
       QVERIFY(dialog != nullptr);
       dialog->sizeList()->setCurrentRow(4);  // 10 points
       family = dialog->selectedFont().family();

@@ -16,21 +16,21 @@
 #include <optional>
 #include <string>
 
-#include "manual_follow_timing.h"
-#include "raport_form.h"
-#include "viewer_dialogs.h"
-#include "viewer_settings.h"
+#include "tests/viewer/report/manual_follow_timing.h"
+#include "viewer/settings/viewer_settings.h"
+#include "viewer/window/raport_form.h"
+#include "viewer/window/viewer_dialogs.h"
 
 using namespace std::chrono_literals;
-using viewer::ReportFollower;
-using viewer::TRaport_Form;
+using vor::viewer::ReportFollower;
+using vor::viewer::TRaport_Form;
 
 namespace {
 
 constexpr int NotificationWait = 10000;  // ms; only how long a notification may take to arrive
 
 // Cancels every open dialog and counts the warning boxes.
-class CancellingDialogs : public viewer::ViewerDialogs {
+class CancellingDialogs : public vor::viewer::ViewerDialogs {
  public:
   int warnings = 0;
   std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
@@ -75,15 +75,15 @@ class ReportFollowingTest : public QObject {
  private:
   std::unique_ptr<QTemporaryDir> dir_;
   CancellingDialogs dialogs_;
-  viewer_test::ManualFollowTiming timing_;
+  vor::viewer_test::ManualFollowTiming timing_;
   std::unique_ptr<TRaport_Form> form_;
 
   QString ReportPath() const { return dir_->filePath(QStringLiteral("zadanie.rpt")); }
 
-  viewer::ViewerFileWork Files() {
+  vor::viewer::ViewerFileWork Files() {
     const std::string exeDir = QFile::encodeName(dir_->path()).toStdString() + '/';
-    const auto atProgram = [exeDir](viewer::ViewerState& state) { state.ExeDir = exeDir; };
-    return {atProgram, atProgram, [](viewer::ViewerState&) {}};
+    const auto atProgram = [exeDir](vor::viewer::ViewerState& state) { state.ExeDir = exeDir; };
+    return {atProgram, atProgram, [](vor::viewer::ViewerState&) {}};
   }
 
   // The window on zadanie.vor, started, with the follower on the test's clock.

@@ -15,12 +15,12 @@
 #include <memory>
 #include <string>
 
-#include "report_text_view.h"
-#include "test_fonts.h"
-#include "text_rows.h"
+#include "tests/support/test_fonts.h"
+#include "viewer/report/text_rows.h"
+#include "viewer/window/report_text_view.h"
 
-using viewer::FindOutcome;
-using viewer::ReportTextView;
+using vor::viewer::FindOutcome;
+using vor::viewer::ReportTextView;
 
 namespace {
 
@@ -77,8 +77,10 @@ class ReportTextViewTest : public QObject {
  private slots:
   void initTestCase() {
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(1000000);
-    const std::optional<QString> monospaced = viewer::testing::LoadFontFile(viewer::testing::kMonospacedFontFile);
-    const std::optional<QString> proportional = viewer::testing::LoadFontFile(viewer::testing::kProportionalFontFile);
+    const std::optional<QString> monospaced =
+        vor::viewer::testing::LoadFontFile(vor::viewer::testing::kMonospacedFontFile);
+    const std::optional<QString> proportional =
+        vor::viewer::testing::LoadFontFile(vor::viewer::testing::kProportionalFontFile);
     QVERIFY2(monospaced && proportional, "the DejaVu fonts cannot be loaded: install fonts-dejavu-core");
     monospacedFamily = *monospaced;
     proportionalFamily = *proportional;
@@ -261,7 +263,7 @@ class ReportTextViewTest : public QObject {
     ReportTextView& view = *shown.view;
     view.verticalScrollBar()->setValue(120);
     view.SetSelection(2000, 2010);
-    const viewer::ViewPlace place = view.Place();
+    const vor::viewer::ViewPlace place = view.Place();
     QVERIFY(!place.atEnd);
     view.Output().Clear();
     view.Output().AppendLines(text);
@@ -272,7 +274,7 @@ class ReportTextViewTest : public QObject {
     QCOMPARE(view.Caret(), std::size_t{2010});
     // At the end it stays at the end, however much more there is.
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-    const viewer::ViewPlace end = view.Place();
+    const vor::viewer::ViewPlace end = view.Place();
     QVERIFY(end.atEnd && view.AtEnd());
     view.Output().Clear();
     view.Output().AppendLines(text + Lines(100));
@@ -341,7 +343,7 @@ class ReportTextViewTest : public QObject {
     const int right = shown.view->viewport()->width();
     int rows = 0;
     int lastTop = -1;
-    for (std::size_t at = 0; at + 1 < line.size(); at = viewer::NextCharacter(line, at)) {
+    for (std::size_t at = 0; at + 1 < line.size(); at = vor::viewer::NextCharacter(line, at)) {
       const QRect rect = shown.view->CharacterRect(at);
       if (line[at] != ' ') QVERIFY2(rect.right() <= right, qPrintable(QString::number(at)));
       if (rect.top() != lastTop) ++rows;

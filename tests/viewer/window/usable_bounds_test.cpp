@@ -1,13 +1,13 @@
 // Stored window bounds against a desktop of screens: usable ones are kept as
 // they are, the rest made usable on the screen that holds most of them.
-#include "usable_bounds.h"
+#include "viewer/window/usable_bounds.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
-namespace viewer {
+namespace vor::viewer {
 
 void PrintTo(const OuterBounds& b, std::ostream* os) {
   *os << b.width << "x" << b.height << " at " << b.left << "," << b.top;
@@ -59,4 +59,4 @@ TEST(UsableWindowBounds, OffEveryScreenGoesToThePrimaryOne) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace vor::viewer

@@ -16,17 +16,17 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "font_choice_dialog.h"
-#include "modal_driver.h"
-#include "open_report_dialog.h"
-#include "polish_translations.h"
-#include "program_icon.h"
-#include "program_title.h"
-#include "test_fonts.h"
-#include "viewer_dialogs.h"
+#include "common/desktop/polish_translations.h"
+#include "common/desktop/program_title.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/test_fonts.h"
+#include "viewer/window/font_choice_dialog.h"
+#include "viewer/window/open_report_dialog.h"
+#include "viewer/window/program_icon.h"
+#include "viewer/window/viewer_dialogs.h"
 
-using viewer::FontChoiceDialog;
-using viewer_test::WhenModalShown;
+using vor::viewer::FontChoiceDialog;
+using vor::viewer_test::WhenModalShown;
 
 namespace {
 
@@ -70,13 +70,13 @@ class ViewerDialogsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const std::optional<QString> family = viewer::testing::LoadFontFile(viewer::testing::kMonospacedFontFile);
+    const std::optional<QString> family = vor::viewer::testing::LoadFontFile(vor::viewer::testing::kMonospacedFontFile);
     QVERIFY2(family, "DejaVu Sans Mono cannot be loaded: install fonts-dejavu-core");
     monospacedFamily = *family;
   }
 
   void openDialogIsSetUpForReports() {
-    const auto dialog = viewer::MakeOpenReportDialog(nullptr);
+    const auto dialog = vor::viewer::MakeOpenReportDialog(nullptr);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Otwórz plik raportu"));
     const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types != nullptr);
@@ -95,7 +95,7 @@ class ViewerDialogsTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    const auto dialog = viewer::MakeOpenReportDialog(nullptr, dir.path());
+    const auto dialog = vor::viewer::MakeOpenReportDialog(nullptr, dir.path());
     QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
     QCOMPARE(dialog->viewMode(), QFileDialog::Detail);
     dialog->show();
@@ -121,7 +121,7 @@ class ViewerDialogsTest : public QObject {
       dialog->selectFile(dir.filePath(QStringLiteral("most")));
       static_cast<QDialog*>(dialog)->accept();  // public in QDialog
     });
-    viewer::QtViewerDialogs dialogs;
+    vor::viewer::QtViewerDialogs dialogs;
     const std::optional<QString> chosen = dialogs.AskReportFile(nullptr, dir.path());
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, dir.filePath(QStringLiteral("most.rpt")));
@@ -129,14 +129,13 @@ class ViewerDialogsTest : public QObject {
 
   void openDialogCancelledGivesNothing() {
     WhenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    viewer::QtViewerDialogs dialogs;
+    vor::viewer::QtViewerDialogs dialogs;
     QVERIFY(!dialogs.AskReportFile(nullptr, QString()).has_value());
   }
 
   void fontDialogOffersSizesSixToFourteen() {
     const FontChoiceDialog dialog(MonospacedStart(9));
-    QCOMPARE(ListTexts(*dialog.sizeList()),
-             (QStringList{"6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    QCOMPARE(ListTexts(*dialog.sizeList()), (QStringList{"6", "7", "8", "9", "10", "11", "12", "13", "14"}));
   }
 
   void fontDialogListsOnlyFixedPitchFonts() {
@@ -181,8 +180,8 @@ class ViewerDialogsTest : public QObject {
 
   void fontDialogPreviewFollowsChoice() {
     FontChoiceDialog dialog(MonospacedStart(9));
-    dialog.sizeList()->setCurrentRow(7);      // 13 points
-    dialog.styleList()->setCurrentRow(3);     // bold italic
+    dialog.sizeList()->setCurrentRow(7);   // 13 points
+    dialog.styleList()->setCurrentRow(3);  // bold italic
     const QFont shown = dialog.preview()->font();
     QCOMPARE(shown.pointSize(), 13);
     QVERIFY(shown.bold());
@@ -198,7 +197,7 @@ class ViewerDialogsTest : public QObject {
   }
 
   void fontDialogConfirmedAndCancelled() {
-    viewer::QtViewerDialogs dialogs;
+    vor::viewer::QtViewerDialogs dialogs;
     WhenModalShown([](QWidget* modal) {
       auto* dialog = qobject_cast<FontChoiceDialog*>(modal);
       QVERIFY(dialog != nullptr);
@@ -225,7 +224,7 @@ class ViewerDialogsTest : public QObject {
   void errorAndWarningBoxes() {
     QFETCH(bool, error);
     QFETCH(int, icon);
-    viewer::QtViewerDialogs dialogs;
+    vor::viewer::QtViewerDialogs dialogs;
     BoxSeen seen;
     RecordAndConfirmBox(seen);
     if (error) {
@@ -242,33 +241,36 @@ class ViewerDialogsTest : public QObject {
   void programTitleFromFileName_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("program") << "RaportVOR" << "Raportvor";
-    QTest::newRow("with folder") << "/opt/vor/RaportVOR" << "Raportvor";
-    QTest::newRow("with extension") << "RAPORTVOR.EXE" << "Raportvor";
-    QTest::newRow("several full stops") << "raport.v2.exe" << "raport.v2";
+    QTest::newRow("program") << "RaportVOR"
+                             << "Raportvor";
+    QTest::newRow("with folder") << "/opt/vor/RaportVOR"
+                                 << "Raportvor";
+    QTest::newRow("with extension") << "RAPORTVOR.EXE"
+                                    << "Raportvor";
+    QTest::newRow("several full stops") << "raport.v2.exe"
+                                        << "raport.v2";
   }
 
   void programTitleFromFileName() {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QCOMPARE(desktop::ProgramTitleFromFileName(fileName), title);
+    QCOMPARE(vor::desktop::ProgramTitleFromFileName(fileName), title);
   }
 
   void polishTranslationsTranslateQtTexts() {
-    QVERIFY(desktop::InstallPolishQtTranslations(*qApp));
+    QVERIFY(vor::desktop::InstallPolishQtTranslations(*qApp));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(),
-             QStringLiteral("Anuluj"));
+    QCOMPARE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
   }
 
   void iconShowsWhitePageAndYellowHands() {
-    const QIcon icon = viewer::ProgramIcon();
+    const QIcon icon = vor::viewer::ProgramIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    const QImage image = viewer::DrawProgramIconPixmap(32).toImage();
-    QCOMPARE(image.pixelColor(16, 28), QColor(Qt::white));  // the page below the hands
-    QCOMPARE(image.pixelColor(6, 19), QColor(Qt::yellow));  // left palm
+    const QImage image = vor::viewer::DrawProgramIconPixmap(32).toImage();
+    QCOMPARE(image.pixelColor(16, 28), QColor(Qt::white));   // the page below the hands
+    QCOMPARE(image.pixelColor(6, 19), QColor(Qt::yellow));   // left palm
     QCOMPARE(image.pixelColor(25, 19), QColor(Qt::yellow));  // right palm
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);             // transparent corner
   }
