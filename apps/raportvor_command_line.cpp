@@ -9,14 +9,14 @@ namespace {
 
 using Action = RaportVorCommand::Action;
 
-constexpr std::string_view EndOfOptions = "--";
+constexpr std::string_view kEndOfOptions = "--";
 
 struct Option {
   std::string_view name;
   Action action;
 };
 // Every option the viewer knows; "--" ends them and is handled where a task is read.
-constexpr std::array<Option, 4> Options = {{
+constexpr std::array<Option, 4> kOptions = {{
     {"--print", Action::Print},
     {"--help", Action::Help},
     {"-h", Action::Help},
@@ -33,7 +33,7 @@ RaportVorCommand UnknownOption(const std::string& argument) {
 
 // The command with the task path at `index`, after an optional "--" there.
 RaportVorCommand WithTaskAt(Action action, std::span<const std::string> arguments, std::size_t index) {
-  if (index < arguments.size() && arguments[index] == EndOfOptions) {
+  if (index < arguments.size() && arguments[index] == kEndOfOptions) {
     ++index;
   } else if (index < arguments.size() && LooksLikeOption(arguments[index])) {
     return UnknownOption(arguments[index]);
@@ -48,7 +48,7 @@ RaportVorCommand WithTaskAt(Action action, std::span<const std::string> argument
 RaportVorCommand ParseRaportVorCommandLine(std::span<const std::string> arguments) {
   if (arguments.empty()) return {Action::Window, std::nullopt, {}};
   const std::string& first = arguments[0];
-  for (const Option& option : Options) {
+  for (const Option& option : kOptions) {
     if (first != option.name) continue;
     if (option.action == Action::Print) return WithTaskAt(Action::Print, arguments, 1);
     return {option.action, std::nullopt, {}};

@@ -21,7 +21,7 @@ struct RaportVorCommand {
 RaportVorCommand ParseRaportVorCommandLine(std::span<const std::string> arguments);
 
 // Exit status for a command line that cannot be used (EX_USAGE).
-inline constexpr int RaportVorUsageStatus = 64;
+inline constexpr int kRaportVorUsageStatus = 64;
 
 // UTF-8 texts for --help, --version and a bad command line.
 std::string RaportVorHelpText();

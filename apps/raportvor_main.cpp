@@ -19,5 +19,5 @@ int main(int argc, char** argv) {
     case RaportVorCommand::Action::UsageError: break;
   }
   std::fprintf(stderr, "%s\n%s", command.problem.c_str(), RaportVorUsageText().c_str());
-  return RaportVorUsageStatus;
+  return kRaportVorUsageStatus;
 }

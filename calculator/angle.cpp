@@ -13,10 +13,10 @@ namespace {
 // rounded before the subtraction. The count is kept in 64 bits, so every angle
 // below 2^63 turns ends up within half a turn.
 long double ReduceByWholeTurns(long double magnitude) {
-  if (!(magnitude > FullTurn)) return magnitude;
-  const long double turns = CheckedDivide(magnitude, FullTurn);
+  if (!(magnitude > kFullTurn)) return magnitude;
+  const long double turns = CheckedDivide(magnitude, kFullTurn);
   const std::int64_t count = CheckedRoundToInt64(turns);
-  const long double whole = CheckedMultiply(static_cast<long double>(count), FullTurn);
+  const long double whole = CheckedMultiply(static_cast<long double>(count), kFullTurn);
   return CheckedSubtract(magnitude, whole);
 }
 
@@ -27,7 +27,7 @@ bool DegreesSelected(const Calculator& c) { return c.window.AngleMeasureIndex() 
 std::optional<long double> ReadAngle(Calculator& c) {
   std::optional<long double> angle = ReadActiveOperand(c);
   if (!angle) return std::nullopt;
-  if (DegreesSelected(c)) *angle = CheckedMultiply(*angle, DegreeFactor);
+  if (DegreesSelected(c)) *angle = CheckedMultiply(*angle, kDegreeFactor);
   const bool negative = *angle < 0;
   const long double reduced = ReduceByWholeTurns(std::fabs(*angle));
   return negative ? -reduced : reduced;

@@ -19,20 +19,20 @@ bool SignsDiffer(long double a, long double b) { return (a < 0) != (b < 0); }
 // The guards foresee a result beyond the extended range from the operands'
 // logarithms; an infinite magnitude has an infinite logarithm.
 long double MultiplyLogarithm(long double magnitude) {
-  return magnitude > 1 ? CheckedLog(magnitude) : SmallMultiplyLogarithm;
+  return magnitude > 1 ? CheckedLog(magnitude) : kSmallMultiplyLogarithm;
 }
 
 long double DivideLogarithm(long double magnitude) {
-  return magnitude > LogarithmFloor ? CheckedLog(magnitude) : SmallDivideLogarithm;
+  return magnitude > kLogarithmFloor ? CheckedLog(magnitude) : kSmallDivideLogarithm;
 }
 
 bool ProductTooLarge(long double a, long double b) {
-  return CheckedAdd(MultiplyLogarithm(a), MultiplyLogarithm(b)) > LogarithmLimit;
+  return CheckedAdd(MultiplyLogarithm(a), MultiplyLogarithm(b)) > kLogarithmLimit;
 }
 
 // Two infinite magnitudes make ∞ − ∞ here: the invalid-operation fault.
 bool QuotientTooLarge(long double a, long double b) {
-  return CheckedSubtract(DivideLogarithm(a), DivideLogarithm(b)) > LogarithmLimit;
+  return CheckedSubtract(DivideLogarithm(a), DivideLogarithm(b)) > kLogarithmLimit;
 }
 
 long double WithSign(long double magnitude, bool negative) { return negative ? -magnitude : magnitude; }
@@ -82,7 +82,7 @@ void Atan2Operands(Calculator& c) {
   const auto x = ReadOperandPair(c);
   if (!x) return;
   const long double radians = CheckedAtan2(x->a, x->b);
-  ReportResult(c, OpAtan2, DegreesSelected(c) ? CheckedMultiply(radians, RadianFactor) : radians);
+  ReportResult(c, OpAtan2, DegreesSelected(c) ? CheckedMultiply(radians, kRadianFactor) : radians);
 }
 
 }  // namespace vor::calc

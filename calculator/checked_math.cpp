@@ -57,8 +57,8 @@ long double CheckedExp(long double x) {
 }
 
 std::int64_t CheckedRoundToInt64(long double x) {
-  constexpr long double Limit = 0x1p63L;
-  if (!(std::fabs(x) < Limit)) throw ArithmeticFault(FaultKind::InvalidOperation);
+  constexpr long double kLimit = 0x1p63L;
+  if (!(std::fabs(x) < kLimit)) throw ArithmeticFault(FaultKind::InvalidOperation);
   // The start-up rounding mode, to nearest with ties to even, is never changed.
   return static_cast<std::int64_t>(std::nearbyint(x));
 }

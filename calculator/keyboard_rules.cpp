@@ -25,7 +25,7 @@ bool IsKeypadOperator(std::uint16_t key) {
 void FormKeyDown(KeyboardState& state, KeyboardActions& actions, std::uint16_t& key) {
   const std::uint16_t k = key;
   if (k == VkEscape || IsKeypadOperator(k)) {
-    key = ConsumedKey;
+    key = kConsumedKey;
     state.NumpadPending = true;
     if (k == VkEscape) {
       actions.CloseWindow();
@@ -44,7 +44,7 @@ void FormKeyDown(KeyboardState& state, KeyboardActions& actions, std::uint16_t& 
 void FormKeyPress(KeyboardState& state, char32_t& key) {
   if (key == U',' && state.NumpadPending) key = U'.';
   if (IsOperatorChar(key)) {
-    if (state.NumpadPending) key = SwallowedChar;
+    if (state.NumpadPending) key = kSwallowedChar;
     return;
   }
   state.NumpadPending = false;
@@ -52,7 +52,7 @@ void FormKeyPress(KeyboardState& state, char32_t& key) {
 
 void FormKeyUp(KeyboardState& state, std::uint16_t& key) {
   if (!IsKeypadOperator(key)) return;
-  key = ConsumedKey;
+  key = kConsumedKey;
   state.NumpadPending = false;
 }
 

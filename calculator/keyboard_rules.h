@@ -22,8 +22,8 @@ enum VirtualKey : std::uint16_t {
 };
 
 // A key code or character set to 0 has been consumed or swallowed.
-inline constexpr std::uint16_t ConsumedKey = 0;
-inline constexpr char32_t SwallowedChar = 0;
+inline constexpr std::uint16_t kConsumedKey = 0;
+inline constexpr char32_t kSwallowedChar = 0;
 
 // Keypad Multiply, Add, Subtract or Divide.
 bool IsKeypadOperator(std::uint16_t key);

@@ -91,9 +91,9 @@ ParsedOperand ParseOperand(std::string_view registerText) {
     return result;
   }
   long double magnitude = 0;
-  if (scan.scale >= PowerOfTenRange) {
+  if (scan.scale >= kPowerOfTenRange) {
     magnitude = std::numeric_limits<long double>::infinity();
-  } else if (scan.scale > -PowerOfTenRange) {
+  } else if (scan.scale > -kPowerOfTenRange) {
     magnitude = FpBarrier(ScaleByPowerOfTen(scan.mantissa, static_cast<int>(scan.scale)));
     ThrowOnFpFault();  // overflow of the mantissa or of a scaling step
   }

@@ -9,7 +9,7 @@
 namespace vor::calc {
 namespace {
 
-bool IsSmallWholeNumber(long double x) { return std::trunc(x) == x && std::fabs(x) <= IntegerExponentLimit; }
+bool IsSmallWholeNumber(long double x) { return std::trunc(x) == x && std::fabs(x) <= kIntegerExponentLimit; }
 
 // Square-and-multiply from the lowest bit; the base is squared only while
 // higher bits remain, so no needless square can overflow.

@@ -11,9 +11,9 @@
 
 namespace vor::calc {
 
-inline constexpr int PowerOfTenRange = 5120;  // |n| from which a text is infinite or zero
+inline constexpr int kPowerOfTenRange = 5120;  // |n| from which a text is infinite or zero
 
-inline constexpr std::array<long double, 32> PowersOfTenUnits = {
+inline constexpr std::array<long double, 32> kPowersOfTenUnits = {
     0x8000000000000000p-63L,  // 1e0
     0xA000000000000000p-60L,  // 1e1
     0xC800000000000000p-57L,  // 1e2
@@ -48,7 +48,7 @@ inline constexpr std::array<long double, 32> PowersOfTenUnits = {
     0xFC6F7C4045812296p+39L,  // 1e31
 };
 
-inline constexpr std::array<long double, 16> PowersOfTenThirtySeconds = {
+inline constexpr std::array<long double, 16> kPowersOfTenThirtySeconds = {
     0x8000000000000000p-63L,    // 1e0
     0x9DC5ADA82B70B59Ep+43L,    // 1e32
     0xC2781F49FFCFA6D5p+149L,   // 1e64
@@ -67,7 +67,7 @@ inline constexpr std::array<long double, 16> PowersOfTenThirtySeconds = {
     0xB83ED8DC0795A262p+1531L,  // 1e480
 };
 
-inline constexpr std::array<long double, 10> PowersOfTenFiveTwelfths = {
+inline constexpr std::array<long double, 10> kPowersOfTenFiveTwelfths = {
     0x8000000000000000p-63L,     // 1e0
     0xE319A0AEA60E91C7p+1637L,   // 1e512
     0xC976758681750C17p+3338L,   // 1e1024

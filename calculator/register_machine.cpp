@@ -50,12 +50,12 @@ std::optional<long double> ReadActiveOperand(Calculator& c) {
 }
 
 void FailActive(Calculator& c, int code) {
-  SetActiveText(c, ActiveText(c) + std::string(ErrorMarker));
+  SetActiveText(c, ActiveText(c) + std::string(kErrorMarker));
   ShowErrorMessage(c, code);
 }
 
 void ShowErrorMessage(Calculator& c, int code) {
-  c.window.ShowWarningBox(std::string(ErrorCaption), CalcErrorMessage(code));
+  c.window.ShowWarningBox(std::string(kErrorCaption), CalcErrorMessage(code));
 }
 
 }  // namespace vor::calc

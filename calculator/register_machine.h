@@ -11,9 +11,9 @@
 
 namespace vor::calc {
 
-inline constexpr int RegisterTextLimit = 27;                // characters the program itself writes
-inline constexpr std::string_view ErrorMarker = " Błąd";    // appended to a refused register
-inline constexpr std::string_view ErrorCaption = " Błąd!";  // caption of the refusal box
+inline constexpr int RegisterTextLimit = 27;                 // characters the program itself writes
+inline constexpr std::string_view kErrorMarker = " Błąd";    // appended to a refused register
+inline constexpr std::string_view kErrorCaption = " Błąd!";  // caption of the refusal box
 
 // The register that ActiveIsX designates.
 Register ActiveRegister(const Calculator& c);

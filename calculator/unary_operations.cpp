@@ -41,21 +41,21 @@ void ArcTangent(Calculator& c) {
   const auto x = ReadActiveOperand(c);
   if (!x) return;
   const long double radians = CheckedAtan(*x);
-  ReportResult(c, OpAtan, DegreesSelected(c) ? CheckedMultiply(radians, RadianFactor) : radians);
+  ReportResult(c, OpAtan, DegreesSelected(c) ? CheckedMultiply(radians, kRadianFactor) : radians);
 }
 
 void NaturalLogarithm(Calculator& c) {
   const auto x = ReadActiveOperand(c);
   if (!x) return;
   if (*x < 0) return FailActive(c, NegativeNumber);
-  if (*x < LogarithmFloor) return FailActive(c, NumberTooSmall);
+  if (*x < kLogarithmFloor) return FailActive(c, NumberTooSmall);
   ReportResult(c, OpLn, CheckedLog(*x));
 }
 
 void Exponential(Calculator& c) {
   const auto x = ReadActiveOperand(c);
   if (!x) return;
-  if (*x > ExponentialLimit) return FailActive(c, NumberTooLarge);
+  if (*x > kExponentialLimit) return FailActive(c, NumberTooLarge);
   ReportResult(c, OpExp, CheckedExp(*x));
 }
 
@@ -69,7 +69,7 @@ void SquareRoot(Calculator& c) {
 void Square(Calculator& c) {
   const auto x = ReadActiveOperand(c);
   if (!x) return;
-  if (std::fabs(*x) > SquareLimit) return FailActive(c, NumberTooLarge);
+  if (std::fabs(*x) > kSquareLimit) return FailActive(c, NumberTooLarge);
   ReportResult(c, OpSqr, CheckedMultiply(*x, *x));
 }
 
@@ -80,6 +80,6 @@ void Reciprocal(Calculator& c) {
   ReportResult(c, OpRecip, CheckedDivide(1, *x));
 }
 
-void EnterPi(Calculator& c) { SetActiveText(c, std::string(PiText)); }
+void EnterPi(Calculator& c) { SetActiveText(c, std::string(kPiText)); }
 
 }  // namespace vor::calc

@@ -9,7 +9,7 @@ HintTimingStyle::HintTimingStyle(QStyle* base) : QProxyStyle(base) {}
 
 int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                                QStyleHintReturn* returnData) const {
-  if (hint == SH_ToolTip_WakeUpDelay) return HintDelayMs;
+  if (hint == SH_ToolTip_WakeUpDelay) return kHintDelayMs;
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -5,8 +5,8 @@
 
 namespace vor::calc {
 
-inline constexpr int HintDelayMs = 500;
-inline constexpr int HintShownMs = 2500;  // each control with a hint sets it as its tooltip duration
+inline constexpr int kHintDelayMs = 500;
+inline constexpr int kHintShownMs = 2500;  // each control with a hint sets it as its tooltip duration
 
 class HintTimingStyle : public QProxyStyle {
   Q_OBJECT

@@ -145,7 +145,7 @@ void TKalkulator_Form::CreateControls() {
 
 void TKalkulator_Form::SetHint(QWidget* control, const QString& hint) {
   control->setToolTip(hint);
-  control->setToolTipDuration(HintShownMs);
+  control->setToolTipDuration(kHintShownMs);
 }
 
 void TKalkulator_Form::CreateButtons() {

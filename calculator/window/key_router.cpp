@@ -59,7 +59,7 @@ bool KeyRouter::HandleKeyPress(QWidget* control, QKeyEvent& event) {
   }
   std::uint16_t key = keyPairing_.OnPress(event);
   FormKeyDown(keyboard_, window_, key);
-  if (key == ConsumedKey) return true;
+  if (key == kConsumedKey) return true;
   window_.ControlKeyDown(control);
   if (event.matches(QKeySequence::Save)) {
     window_.SaveJournal();
@@ -84,7 +84,7 @@ bool KeyRouter::HandleCharacter(QWidget* control, QKeyEvent& event) {
   const char32_t original = typed.front();
   char32_t c = original;
   FormKeyPress(keyboard_, c);
-  if (c == SwallowedChar) return true;
+  if (c == kSwallowedChar) return true;
   if (c == original) return false;
   Retype(control, event, QString::fromUcs4(&c, 1));
   return true;
@@ -95,7 +95,7 @@ bool KeyRouter::HandleKeyRelease(QKeyEvent& event) {
   if (event.isAutoRepeat()) return IsKeypadOperator(VirtualKeyOf(event));
   std::uint16_t key = keyPairing_.OnRelease(event);
   FormKeyUp(keyboard_, key);
-  return key == ConsumedKey;
+  return key == kConsumedKey;
 }
 
 // The control an accelerator letter acts on: with Alt from anywhere, alone only

@@ -14,7 +14,7 @@ std::uint16_t KeypadKey(int key) {
     case Qt::Key_Slash: return VkDivide;
     case Qt::Key_Period:
     case Qt::Key_Comma: return VkDecimal;  // the keypad's decimal key, whichever the layout gives
-    default: return VkUnnamed;
+    default: return kVkUnnamed;
   }
 }
 
@@ -25,7 +25,7 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
   if (key == Qt::Key_Escape) return VkEscape;
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return VkTab;
   if (event.modifiers() & Qt::KeypadModifier) return KeypadKey(key);
-  return VkUnnamed;
+  return kVkUnnamed;
 }
 
 bool IsFocusNavigation(const QKeyEvent& event) {

@@ -8,7 +8,7 @@
 namespace vor::calc {
 
 // Any key the rules do not name.
-inline constexpr std::uint16_t VkUnnamed = 255;
+inline constexpr std::uint16_t kVkUnnamed = 255;
 
 // Qt tells the numeric keypad apart only by Qt::KeypadModifier.
 std::uint16_t VirtualKeyOf(const QKeyEvent& event);

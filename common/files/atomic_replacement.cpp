@@ -20,14 +20,14 @@ namespace {
 
 // Enough attempts that only a folder deliberately filled with taken names
 // runs out; each attempt's name part is drawn anew.
-constexpr int CreateAttempts = 100;
-constexpr std::size_t NamePartLength = 12;
-constexpr std::string_view NameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kCreateAttempts = 100;
+constexpr std::size_t kNamePartLength = 12;
+constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // Random bytes from the kernel; should it refuse, from the standard library's
 // device, which is the kernel's too.
-std::array<unsigned char, NamePartLength> RandomBytes() {
-  std::array<unsigned char, NamePartLength> bytes{};
+std::array<unsigned char, kNamePartLength> RandomBytes() {
+  std::array<unsigned char, kNamePartLength> bytes{};
   if (::getrandom(bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) return bytes;
   std::random_device device;
   for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
@@ -72,7 +72,7 @@ void SyncFolderOf(const std::string& path) {
 
 std::string RandomNamePart() {
   std::string part;
-  for (const unsigned char byte : RandomBytes()) part.push_back(NameCharacters[byte % NameCharacters.size()]);
+  for (const unsigned char byte : RandomBytes()) part.push_back(kNameCharacters[byte % kNameCharacters.size()]);
   return part;
 }
 
@@ -81,7 +81,7 @@ AtomicReplacement::AtomicReplacement(std::string target, const NamePart& namePar
     error_ = EINVAL;
     return;
   }
-  for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     // Named apart from the target, so that a target whose name is as long as
     // a name may be still gets one; hidden, as no file of the user's.
     const std::string path = FolderOf(target_) + "/.vor-" + namePart() + ".tmp";

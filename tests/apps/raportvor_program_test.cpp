@@ -72,8 +72,8 @@ class RaportVorProgram : public ::testing::Test {
   fs::path folder_;
 };
 
-const std::string Usage = "Użycie: RaportVOR";
-const std::string NoDisplay = "RaportVOR: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione)";
+const std::string kUsage = "Użycie: RaportVOR";
+const std::string kNoDisplay = "RaportVOR: brak ekranu (zmienne DISPLAY i WAYLAND_DISPLAY nie są ustawione)";
 
 struct RefusedCase {
   std::vector<std::string> arguments;
@@ -88,20 +88,20 @@ TEST_F(RaportVorProgram, UnknownOptionsAreRefusedWithTheUsage) {
     const Outcome outcome = Run(c.arguments);
     EXPECT_EQ(outcome.status, 64);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_TRUE(outcome.err.starts_with("RaportVOR: nieznana opcja „" + c.refused + "”\n" + Usage)) << outcome.err;
+    EXPECT_TRUE(outcome.err.starts_with("RaportVOR: nieznana opcja „" + c.refused + "”\n" + kUsage)) << outcome.err;
   }
 }
 
 TEST_F(RaportVorProgram, PrintWithoutATaskIsRefused) {
   const Outcome outcome = Run({"--print"});
   EXPECT_EQ(outcome.status, 64);
-  EXPECT_TRUE(outcome.err.starts_with("RaportVOR: po --print brak ścieżki zadania\n" + Usage)) << outcome.err;
+  EXPECT_TRUE(outcome.err.starts_with("RaportVOR: po --print brak ścieżki zadania\n" + kUsage)) << outcome.err;
 }
 
 TEST_F(RaportVorProgram, ShortHelpIsHelp) {
   const Outcome shortHelp = Run({"-h"});
   EXPECT_EQ(shortHelp.status, 0);
-  EXPECT_TRUE(shortHelp.out.starts_with(Usage)) << shortHelp.out;
+  EXPECT_TRUE(shortHelp.out.starts_with(kUsage)) << shortHelp.out;
   EXPECT_EQ(shortHelp.err, "");
   EXPECT_EQ(Run({"--help"}).out, shortHelp.out);
 }
@@ -121,7 +121,7 @@ TEST_F(RaportVorProgram, ATaskBeginningWithADashGoesAfterTheEndOfOptions) {
 
   const Outcome window = Run({"--", "-zadanie.vor"});  // a window, which needs a display
   EXPECT_EQ(window.status, 1);
-  EXPECT_TRUE(window.err.starts_with(NoDisplay)) << window.err;
+  EXPECT_TRUE(window.err.starts_with(kNoDisplay)) << window.err;
 }
 
 }  // namespace

@@ -62,45 +62,45 @@ class JournalSaveTest : public QObject {
  private slots:
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() {
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QVERIFY(f.Open());
-    target = dir->filePath(QStringLiteral("dziennik.txt"));
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(f_.Open());
+    target_ = dir_->filePath(QStringLiteral("dziennik.txt"));
   }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
-    f.Close();
-    dir.reset();
+    QVERIFY2(f_.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f_.dialogs.Take())));
+    f_.Close();
+    dir_.reset();
   }
 
   // The journal as shown, the user's own lines and letters included: UTF-8, LF.
   void savesTheJournalAsShown() {
     WriteJournal();
-    const QString before = f.Memo()->toPlainText();
-    SaveTo(target);
-    QCOMPARE(ReadBytes(target), ExpectedBytes());
-    QVERIFY(f.dialogs.failures.empty());
-    QCOMPARE(f.Memo()->toPlainText(), before);
-    QCOMPARE(Entries(dir->path()), QStringList{"dziennik.txt"});
+    const QString before = f_.Memo()->toPlainText();
+    SaveTo(target_);
+    QCOMPARE(ReadBytes(target_), ExpectedBytes());
+    QVERIFY(f_.dialogs.failures.empty());
+    QCOMPARE(f_.Memo()->toPlainText(), before);
+    QCOMPARE(Entries(dir_->path()), QStringList{"dziennik.txt"});
   }
 
   void cancelWritesNothing() {
     WriteJournal();
-    f.dialogs.answer.reset();
-    QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(f.dialogs.suggestions.size(), std::size_t{1});
-    QVERIFY(Entries(dir->path()).isEmpty());
-    QVERIFY(f.dialogs.failures.empty());
+    f_.dialogs.answer.reset();
+    QTest::keyClick(f_.Memo(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f_.dialogs.suggestions.size(), std::size_t{1});
+    QVERIFY(Entries(dir_->path()).isEmpty());
+    QVERIFY(f_.dialogs.failures.empty());
   }
 
   // An older, longer file is replaced whole and keeps its permissions.
   void replacesAnExistingFileWhole() {
-    QVERIFY(WriteBytes(target, QByteArray(5000, 'x') + "\nstary dziennik\n"));
-    QVERIFY(::chmod(QFile::encodeName(target).constData(), 0640) == 0);
+    QVERIFY(WriteBytes(target_, QByteArray(5000, 'x') + "\nstary dziennik\n"));
+    QVERIFY(::chmod(QFile::encodeName(target_).constData(), 0640) == 0);
     WriteJournal();
-    SaveTo(target);
-    QCOMPARE(ReadBytes(target), ExpectedBytes());
-    QCOMPARE(ModeOf(target) & 07777, mode_t{0640});
+    SaveTo(target_);
+    QCOMPARE(ReadBytes(target_), ExpectedBytes());
+    QCOMPARE(ModeOf(target_) & 07777, mode_t{0640});
   }
 
   // A link someone planted at the chosen name is replaced by the file; what
@@ -113,13 +113,13 @@ class JournalSaveTest : public QObject {
 
   void plantedLinkIsReplacedNotFollowed() {
     QFETCH(bool, victimExists);
-    const QString victim = dir->filePath(QStringLiteral("ofiara"));
+    const QString victim = dir_->filePath(QStringLiteral("ofiara"));
     if (victimExists) QVERIFY(WriteBytes(victim, "nie ruszać\n"));
-    QVERIFY(QFile::link(victim, target));
+    QVERIFY(QFile::link(victim, target_));
     WriteJournal();
-    SaveTo(target);
-    QVERIFY(S_ISREG(ModeOf(target)));
-    QCOMPARE(ReadBytes(target), ExpectedBytes());
+    SaveTo(target_);
+    QVERIFY(S_ISREG(ModeOf(target_)));
+    QCOMPARE(ReadBytes(target_), ExpectedBytes());
     QCOMPARE(QFile::exists(victim), victimExists);
     if (victimExists) QCOMPARE(ReadBytes(victim), QByteArray("nie ruszać\n"));
   }
@@ -139,7 +139,7 @@ class JournalSaveTest : public QObject {
   void failureIsReportedAndWritesNothing() {
     QFETCH(QString, folder);
     QFETCH(QString, reason);
-    const QString where = dir->filePath(folder);
+    const QString where = dir_->filePath(folder);
     if (folder == QStringLiteral("plik")) QVERIFY(WriteBytes(where, "zwykły plik\n"));
     if (folder == QStringLiteral("tylko-do-odczytu")) {
       if (::geteuid() == 0) QSKIP("root may write into any folder");
@@ -147,16 +147,16 @@ class JournalSaveTest : public QObject {
       QVERIFY(QFile::setPermissions(where, QFile::ReadOwner | QFile::ExeOwner));
     }
     WriteJournal();
-    const QString before = f.Memo()->toPlainText();
+    const QString before = f_.Memo()->toPlainText();
     const QString path = where + QStringLiteral("/dziennik.txt");
     SaveTo(path);
-    QCOMPARE(f.dialogs.failures.size(), std::size_t{1});
-    const vor::calc::testing::ShownBox& box = f.dialogs.failures[0];
+    QCOMPARE(f_.dialogs.failures.size(), std::size_t{1});
+    const vor::calc::testing::ShownBox& box = f_.dialogs.failures[0];
     QCOMPARE(box.caption, QStringLiteral("Vorkulator"));
     QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));
     if (QFileInfo(where).isDir()) QVERIFY(Entries(where).isEmpty());
-    QCOMPARE(f.Memo()->toPlainText(), before);
+    QCOMPARE(f_.Memo()->toPlainText(), before);
     QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
@@ -167,21 +167,21 @@ class JournalSaveTest : public QObject {
     const ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()).toStdString());
     const ScopedEnv configEnv("XDG_CONFIG_HOME",
                               QFile::encodeName(home.filePath(QStringLiteral(".config"))).toStdString());
-    QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f_.Memo(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-    QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
-    SaveTo(target);
-    QTest::keyClick(f.Memo(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(f_.Memo(), Qt::Key_S, Qt::ControlModifier);
+    SaveTo(target_);
+    QTest::keyClick(f_.Memo(), Qt::Key_S, Qt::ControlModifier);
     const std::vector<QString> expected = {home.filePath(QStringLiteral("dziennik.txt")),
                                            home.filePath(QStringLiteral("Documents/dziennik.txt")),
-                                           home.filePath(QStringLiteral("Documents/dziennik.txt")), target};
-    QCOMPARE(f.dialogs.suggestions, expected);
+                                           home.filePath(QStringLiteral("Documents/dziennik.txt")), target_};
+    QCOMPARE(f_.dialogs.suggestions, expected);
   }
 
   // The journal's edit menu keeps its usual entries and adds the save.
   void editMenuOffersTheSave() {
     WriteJournal();
-    f.dialogs.answer = target;
+    f_.dialogs.answer = target_;
     QStringList entries;
     QTimer::singleShot(0, this, [&entries] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -194,38 +194,38 @@ class JournalSaveTest : public QObject {
       if (save != nullptr) menu->setActiveAction(save);
       QTest::keyClick(menu, Qt::Key_Return);
     });
-    QWidget* viewport = f.Memo()->viewport();
+    QWidget* viewport = f_.Memo()->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), viewport->mapToGlobal(QPoint(10, 10)));
     QApplication::sendEvent(viewport, &event);
     QVERIFY2(entries.size() > 2, qPrintable(entries.join(QLatin1Char('|'))));
     QVERIFY(entries.last().startsWith(QStringLiteral("Zapisz dziennik…\t")));
-    QCOMPARE(ReadBytes(target), ExpectedBytes());
+    QCOMPARE(ReadBytes(target_), ExpectedBytes());
   }
 
   void saveDialogSettings() {
-    const auto dialog = MakeSaveJournalDialog(nullptr, target);
+    const auto dialog = MakeSaveJournalDialog(nullptr, target_);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Zapisz dziennik"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Pliki tekstowe (*.txt)")});
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
     QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    QCOMPARE(dialog->selectedFiles(), QStringList{target});
+    QCOMPARE(dialog->selectedFiles(), QStringList{target_});
   }
 
  private:
   // An operation's lines, then the user's own: a heading typed above them, and
   // a last line with a line break inside its paragraph (Shift+Enter).
   void WriteJournal() {
-    f.X()->setText(QStringLiteral("2"));
-    QTest::mouseClick(f.Find("Sqrt_Btn"), Qt::LeftButton);
-    f.Memo()->setFocus();
-    QTest::keyClick(f.Memo(), Qt::Key_Home, Qt::ControlModifier);
-    Type(f.Memo(), QStringLiteral("Obliczenia: żółć"));
-    QTest::keyClick(f.Memo(), Qt::Key_Return);
-    QTest::keyClick(f.Memo(), Qt::Key_End, Qt::ControlModifier);
-    Type(f.Memo(), QStringLiteral("koniec ą"));
-    QTest::keyClick(f.Memo(), Qt::Key_Return, Qt::ShiftModifier);
-    Type(f.Memo(), QStringLiteral("Ę"));
+    f_.X()->setText(QStringLiteral("2"));
+    QTest::mouseClick(f_.Find("Sqrt_Btn"), Qt::LeftButton);
+    f_.Memo()->setFocus();
+    QTest::keyClick(f_.Memo(), Qt::Key_Home, Qt::ControlModifier);
+    Type(f_.Memo(), QStringLiteral("Obliczenia: żółć"));
+    QTest::keyClick(f_.Memo(), Qt::Key_Return);
+    QTest::keyClick(f_.Memo(), Qt::Key_End, Qt::ControlModifier);
+    Type(f_.Memo(), QStringLiteral("koniec ą"));
+    QTest::keyClick(f_.Memo(), Qt::Key_Return, Qt::ShiftModifier);
+    Type(f_.Memo(), QStringLiteral("Ę"));
   }
 
   static QByteArray ExpectedBytes() {
@@ -233,13 +233,13 @@ class JournalSaveTest : public QObject {
   }
 
   void SaveTo(const QString& path) {
-    f.dialogs.answer = path;
+    f_.dialogs.answer = path;
     QTest::keyClick(FormFixture::Focused(), Qt::Key_S, Qt::ControlModifier);
   }
 
-  FormFixture f;
-  std::unique_ptr<QTemporaryDir> dir;
-  QString target;
+  FormFixture f_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString target_;
 };
 
 QTEST_MAIN(JournalSaveTest)

@@ -29,13 +29,13 @@ class KalkulatorFormKeyboardTest : public QObject {
  private slots:
   void initTestCase() { FormFixture::PrepareApplication(); }
   void init() {
-    QVERIFY(f.Open());
-    f.Y()->setText(QStringLiteral("6"));
-    f.X()->setText(QStringLiteral("2"));
+    QVERIFY(f_.Open());
+    f_.Y()->setText(QStringLiteral("6"));
+    f_.X()->setText(QStringLiteral("2"));
   }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
-    f.Close();
+    QVERIFY2(f_.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f_.dialogs.Take())));
+    f_.Close();
   }
 
   void keypadOperatorRunsItsOperationAndTypesNothing_data() {
@@ -50,31 +50,31 @@ class KalkulatorFormKeyboardTest : public QObject {
   void keypadOperatorRunsItsOperationAndTypesNothing() {
     QFETCH(int, key);
     QFETCH(QString, result);
-    QTest::keyClick(f.X(), Qt::Key(key), kKeypad);
-    QCOMPARE(f.X()->text(), result);
-    QCOMPARE(f.Journal().size(), 3);
-    QVERIFY(!f.form->NumpadPending());
+    QTest::keyClick(f_.X(), Qt::Key(key), kKeypad);
+    QCOMPARE(f_.X()->text(), result);
+    QCOMPARE(f_.Journal().size(), 3);
+    QVERIFY(!f_.form->NumpadPending());
   }
 
   // The consumed key-down never reaches Y_PanelKeyDown, so Y is not selected.
   void keypadPlusAfterTabIntoYStillWritesIntoX() {
-    QTest::mouseClick(f.X(), Qt::LeftButton);
-    QTest::keyClick(f.X(), Qt::Key_Tab);
-    QCOMPARE(FormFixture::Focused(), f.Y());
-    QTest::keyClick(f.Y(), Qt::Key_Plus, kKeypad);
-    QVERIFY(f.form->ActiveIsX());
-    QCOMPARE(f.X()->text(), QStringLiteral("8.000000000000"));
-    QCOMPARE(f.Y()->text(), QStringLiteral("6"));
-    QCOMPARE(f.Journal().last(), QStringLiteral("y+x=8.000000000000 --> x"));
+    QTest::mouseClick(f_.X(), Qt::LeftButton);
+    QTest::keyClick(f_.X(), Qt::Key_Tab);
+    QCOMPARE(FormFixture::Focused(), f_.Y());
+    QTest::keyClick(f_.Y(), Qt::Key_Plus, kKeypad);
+    QVERIFY(f_.form->ActiveIsX());
+    QCOMPARE(f_.X()->text(), QStringLiteral("8.000000000000"));
+    QCOMPARE(f_.Y()->text(), QStringLiteral("6"));
+    QCOMPARE(f_.Journal().last(), QStringLiteral("y+x=8.000000000000 --> x"));
   }
 
   void inTheMemoKeypadOperatesAndMainKeyboardTypes() {
-    f.Memo()->setFocus();
-    QTest::keyClick(f.Memo(), Qt::Key_Minus, kKeypad);
-    QCOMPARE(f.Memo()->toPlainText(), QStringLiteral("y=6\nx=2\ny-x=4.000000000000 --> x\n"));
-    QTest::keyClick(f.Memo(), Qt::Key_Minus);
-    QTest::keyClick(f.Memo(), Qt::Key_Asterisk);
-    QCOMPARE(f.Memo()->toPlainText(), QStringLiteral("y=6\nx=2\ny-x=4.000000000000 --> x\n-*"));
+    f_.Memo()->setFocus();
+    QTest::keyClick(f_.Memo(), Qt::Key_Minus, kKeypad);
+    QCOMPARE(f_.Memo()->toPlainText(), QStringLiteral("y=6\nx=2\ny-x=4.000000000000 --> x\n"));
+    QTest::keyClick(f_.Memo(), Qt::Key_Minus);
+    QTest::keyClick(f_.Memo(), Qt::Key_Asterisk);
+    QCOMPARE(f_.Memo()->toPlainText(), QStringLiteral("y=6\nx=2\ny-x=4.000000000000 --> x\n-*"));
   }
 
   void keypadDecimalTypesAPointWhateverTheLayoutGives_data() {
@@ -90,65 +90,65 @@ class KalkulatorFormKeyboardTest : public QObject {
     QFETCH(QString, control);
     QFETCH(int, key);
     QFETCH(QString, layoutText);
-    auto* target = f.Find(control.toLatin1());
+    auto* target = f_.Find(control.toLatin1());
     target->setFocus();
     if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
     QTest::keyClicks(target, QStringLiteral("2"));
     Send(target, QEvent::KeyPress, Qt::Key(key), kKeypad, layoutText);
     Send(target, QEvent::KeyRelease, Qt::Key(key), kKeypad, layoutText);
     QTest::keyClicks(target, QStringLiteral("5,"));  // the main keyboard's comma stays a comma
-    const QString typed = control == QStringLiteral("Memo") ? f.Memo()->toPlainText() : f.X()->text();
+    const QString typed = control == QStringLiteral("Memo") ? f_.Memo()->toPlainText() : f_.X()->text();
     QCOMPARE(typed, QStringLiteral("2.5,"));
-    QVERIFY(!f.form->NumpadPending());
+    QVERIFY(!f_.form->NumpadPending());
   }
 
   void mainKeyboardOperatorsAreTypedAsText() {
-    f.X()->setFocus();
-    f.X()->clear();
-    QTest::keyClicks(f.X(), QStringLiteral("-1,5e+3*2/4"));
-    QCOMPARE(f.X()->text(), QStringLiteral("-1,5e+3*2/4"));
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
+    f_.X()->setFocus();
+    f_.X()->clear();
+    QTest::keyClicks(f_.X(), QStringLiteral("-1,5e+3*2/4"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("-1,5e+3*2/4"));
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
   }
 
   // Qt reports a held key as release-press pairs marked auto-repeat.
   void heldKeypadKeyRepeatsTheOperationUntilItsRelease() {
-    f.Y()->setText(QStringLiteral("1"));
-    f.X()->setText(QStringLiteral("0"));
-    f.X()->setFocus();
+    f_.Y()->setText(QStringLiteral("1"));
+    f_.X()->setText(QStringLiteral("0"));
+    f_.X()->setFocus();
     const QString plus = QStringLiteral("+");
-    Send(f.X(), QEvent::KeyPress, Qt::Key_Plus, kKeypad, plus);
+    Send(f_.X(), QEvent::KeyPress, Qt::Key_Plus, kKeypad, plus);
     for (int repeat = 0; repeat < 2; ++repeat) {
-      Send(f.X(), QEvent::KeyRelease, Qt::Key_Plus, kKeypad, plus, true);
-      QVERIFY(f.form->NumpadPending());
-      Send(f.X(), QEvent::KeyPress, Qt::Key_Plus, kKeypad, plus, true);
+      Send(f_.X(), QEvent::KeyRelease, Qt::Key_Plus, kKeypad, plus, true);
+      QVERIFY(f_.form->NumpadPending());
+      Send(f_.X(), QEvent::KeyPress, Qt::Key_Plus, kKeypad, plus, true);
     }
-    QCOMPARE(f.X()->text(), QStringLiteral("3.000000000000"));
-    QCOMPARE(f.Journal().filter(QStringLiteral("y+x=")).size(), 3);
-    QVERIFY(f.form->NumpadPending());
-    Send(f.X(), QEvent::KeyRelease, Qt::Key_Plus, kKeypad, plus);
-    QVERIFY(!f.form->NumpadPending());
+    QCOMPARE(f_.X()->text(), QStringLiteral("3.000000000000"));
+    QCOMPARE(f_.Journal().filter(QStringLiteral("y+x=")).size(), 3);
+    QVERIFY(f_.form->NumpadPending());
+    Send(f_.X(), QEvent::KeyRelease, Qt::Key_Plus, kKeypad, plus);
+    QVERIFY(!f_.form->NumpadPending());
   }
 
   void whileAKeypadOperatorIsHeldMainOperatorsAreSwallowedAndACommaBecomesAPoint() {
-    f.X()->setFocus();
-    Send(f.X(), QEvent::KeyPress, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"));
-    QCOMPARE(f.X()->text(), QStringLiteral("12.000000000000"));
-    f.X()->end(false);
-    QTest::keyClick(f.X(), Qt::Key_Plus);
-    QTest::keyClick(f.X(), Qt::Key_Comma);
-    QTest::keyClick(f.X(), Qt::Key_Minus);  // the point cleared the flag
-    Send(f.X(), QEvent::KeyRelease, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"));
-    QCOMPARE(f.X()->text(), QStringLiteral("12.000000000000.-"));
+    f_.X()->setFocus();
+    Send(f_.X(), QEvent::KeyPress, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("12.000000000000"));
+    f_.X()->end(false);
+    QTest::keyClick(f_.X(), Qt::Key_Plus);
+    QTest::keyClick(f_.X(), Qt::Key_Comma);
+    QTest::keyClick(f_.X(), Qt::Key_Minus);  // the point cleared the flag
+    Send(f_.X(), QEvent::KeyRelease, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("12.000000000000.-"));
   }
 
   // On X11 Shift can change a release's key (Shift+8: "*" pressed, "8" released);
   // the scan code still pairs the release with its keypad press.
   void releaseIsPairedWithItsPressByScanCode() {
-    f.X()->setFocus();
-    Send(f.X(), QEvent::KeyPress, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"), false, 63);
-    QVERIFY(f.form->NumpadPending());
-    Send(f.X(), QEvent::KeyRelease, Qt::Key_8, Qt::ShiftModifier, QStringLiteral("8"), false, 63);
-    QVERIFY(!f.form->NumpadPending());
+    f_.X()->setFocus();
+    Send(f_.X(), QEvent::KeyPress, Qt::Key_Asterisk, kKeypad, QStringLiteral("*"), false, 63);
+    QVERIFY(f_.form->NumpadPending());
+    Send(f_.X(), QEvent::KeyRelease, Qt::Key_8, Qt::ShiftModifier, QStringLiteral("8"), false, 63);
+    QVERIFY(!f_.form->NumpadPending());
   }
 
   // The release of a keypad key that opened a box goes to the box, so the window
@@ -164,16 +164,16 @@ class KalkulatorFormKeyboardTest : public QObject {
   void keypadOperationWithABoxLosesNoLaterKeystroke() {
     QFETCH(QString, xText);
     QFETCH(int, icon);
-    f.X()->setText(xText);
-    f.X()->setFocus();
-    QTest::keyPress(f.X(), Qt::Key_Slash, kKeypad);
-    const std::vector<ShownBox> seen = f.dialogs.Take();
+    f_.X()->setText(xText);
+    f_.X()->setFocus();
+    QTest::keyPress(f_.X(), Qt::Key_Slash, kKeypad);
+    const std::vector<ShownBox> seen = f_.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(int(seen[0].icon), icon);
-    QVERIFY(!f.form->NumpadPending());
-    f.X()->clear();
-    QTest::keyClicks(f.X(), QStringLiteral("2*3,5"));
-    QCOMPARE(f.X()->text(), QStringLiteral("2*3,5"));
+    QVERIFY(!f_.form->NumpadPending());
+    f_.X()->clear();
+    QTest::keyClicks(f_.X(), QStringLiteral("2*3,5"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("2*3,5"));
   }
 
   void escapeClosesTheWindowFromAnyControl_data() {
@@ -183,12 +183,12 @@ class KalkulatorFormKeyboardTest : public QObject {
 
   void escapeClosesTheWindowFromAnyControl() {
     QFETCH(QString, control);
-    QWidget* target = f.Find(control.toLatin1());
+    QWidget* target = f_.Find(control.toLatin1());
     if (auto* options = target->findChild<QRadioButton*>()) target = options;
     target->setFocus();
-    QTest::keyClicks(f.Memo(), QStringLiteral("notatka"));
+    QTest::keyClicks(f_.Memo(), QStringLiteral("notatka"));
     QTest::keyClick(target, Qt::Key_Escape);
-    QVERIFY(!f.form->isVisible());
+    QVERIFY(!f_.form->isVisible());
   }
 
   // Plain Tab only moves along the tab order; Ctrl+Tab reaches the Tab rule.
@@ -210,10 +210,10 @@ class KalkulatorFormKeyboardTest : public QObject {
     QFETCH(QString, from);
     QFETCH(QString, focusAfter);
     QFETCH(bool, activeIsX);
-    f.Find(from.toLatin1())->setFocus();
+    f_.Find(from.toLatin1())->setFocus();
     QTest::keyClick(FormFixture::Focused(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(FormFixture::FocusedName(), focusAfter);
-    QCOMPARE(f.form->ActiveIsX(), activeIsX);
+    QCOMPARE(f_.form->ActiveIsX(), activeIsX);
   }
 
   void anyKeyDownReachingAFieldSelectsItsRegister_data() {
@@ -232,10 +232,10 @@ class KalkulatorFormKeyboardTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, selectsY);
-    QTest::mouseClick(f.X(), Qt::LeftButton);
-    f.Y()->setFocus();
-    QTest::keyClick(f.Y(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f.form->ActiveIsX(), !selectsY);
+    QTest::mouseClick(f_.X(), Qt::LeftButton);
+    f_.Y()->setFocus();
+    QTest::keyClick(f_.Y(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f_.form->ActiveIsX(), !selectsY);
   }
 
   // Alt with a key that is no accelerator types nothing, in a register or the journal.
@@ -258,17 +258,17 @@ class KalkulatorFormKeyboardTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, text);
-    QWidget* target = f.Find(control.toLatin1());
+    QWidget* target = f_.Find(control.toLatin1());
     target->setFocus();
     const auto typed = [&] {
       if (auto* field = qobject_cast<QLineEdit*>(target)) return field->text();
-      return f.Memo()->toPlainText();
+      return f_.Memo()->toPlainText();
     };
     const QString before = typed();
     Send(target, QEvent::KeyPress, Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
     Send(target, QEvent::KeyRelease, Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(typed(), before);
-    QVERIFY(f.Memo()->toPlainText().count(QLatin1Char('=')) == 0);  // and no operation ran
+    QVERIFY(f_.Memo()->toPlainText().count(QLatin1Char('=')) == 0);  // and no operation ran
   }
 
   // On X11 AltGr is the group switch, with or without Alt as the keymap has it;
@@ -287,7 +287,7 @@ class KalkulatorFormKeyboardTest : public QObject {
   void altGrTypesPolishLetters() {
     QFETCH(QString, control);
     QFETCH(int, modifiers);
-    QWidget* target = f.Find(control.toLatin1());
+    QWidget* target = f_.Find(control.toLatin1());
     target->setFocus();
     if (auto* field = qobject_cast<QLineEdit*>(target)) field->clear();
     const Qt::KeyboardModifiers mods(modifiers);
@@ -296,7 +296,7 @@ class KalkulatorFormKeyboardTest : public QObject {
       Send(target, QEvent::KeyPress, Qt::Key(key), mods, letter);
       Send(target, QEvent::KeyRelease, Qt::Key(key), mods, letter);
     }
-    const QString typed = target == f.X() ? f.X()->text() : f.Memo()->toPlainText();
+    const QString typed = target == f_.X() ? f_.X()->text() : f_.Memo()->toPlainText();
     QCOMPARE(typed, QStringLiteral("ąś"));
   }
 
@@ -314,10 +314,10 @@ class KalkulatorFormKeyboardTest : public QObject {
   void everyArrowSwitchesTheAngleMeasure() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QTest::keyClick(f.X(), Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(f_.X(), Qt::Key_K, Qt::AltModifier);
     for (const int expected : {1, 0}) {
       QTest::keyClick(FormFixture::Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-      QCOMPARE(f.form->AngleMeasureIndex(), expected);
+      QCOMPARE(f_.form->AngleMeasureIndex(), expected);
       QCOMPARE(FormFixture::FocusedName(), QStringLiteral("RadDeg"));
       QVERIFY(qobject_cast<QRadioButton*>(FormFixture::Focused())->isChecked());
     }
@@ -332,28 +332,28 @@ class KalkulatorFormKeyboardTest : public QObject {
 
   void ctrlSSavesTheJournalFromAnyControl() {
     QFETCH(QString, control);
-    QWidget* target = f.Find(control.toLatin1());
+    QWidget* target = f_.Find(control.toLatin1());
     if (auto* option = target->findChild<QRadioButton*>()) target = option;
     target->setFocus();
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(f.dialogs.suggestions.size(), std::size_t{1});
-    QCOMPARE(f.X()->text(), QStringLiteral("2"));
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
+    QCOMPARE(f_.dialogs.suggestions.size(), std::size_t{1});
+    QCOMPARE(f_.X()->text(), QStringLiteral("2"));
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
   }
 
   // A new user's first request: «2,5» typed into X, degrees, Sin.
   void typedOperandInDegreesGivesTheSineLines() {
-    f.X()->clear();
-    QTest::keyClicks(f.X(), QStringLiteral("2,5"));
-    const auto options = f.Find("RadDeg")->findChildren<QRadioButton*>();
+    f_.X()->clear();
+    QTest::keyClicks(f_.X(), QStringLiteral("2,5"));
+    const auto options = f_.Find("RadDeg")->findChildren<QRadioButton*>();
     (options[0]->text() == QStringLiteral("Stopnie") ? options[0] : options[1])->click();
-    QTest::mouseClick(f.Find("Sinus_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Journal(), (QStringList{"x=2.5", "sin(x)= 4.36193873653E-02 --> x"}));
-    QCOMPARE(f.X()->text(), QStringLiteral(" 4.36193873653E-02"));
+    QTest::mouseClick(f_.Find("Sinus_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Journal(), (QStringList{"x=2.5", "sin(x)= 4.36193873653E-02 --> x"}));
+    QCOMPARE(f_.X()->text(), QStringLiteral(" 4.36193873653E-02"));
   }
 
  private:
-  FormFixture f;
+  FormFixture f_;
 };
 
 QTEST_MAIN(KalkulatorFormKeyboardTest)

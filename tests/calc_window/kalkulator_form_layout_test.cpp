@@ -24,25 +24,25 @@ class KalkulatorFormLayoutTest : public QObject {
 
  private slots:
   void initTestCase() { FormFixture::PrepareApplication(); }
-  void init() { QVERIFY(f.Open()); }
+  void init() { QVERIFY(f_.Open()); }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
-    f.Close();
+    QVERIFY2(f_.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f_.dialogs.Take())));
+    f_.Close();
   }
 
   void windowSettings() {
-    QCOMPARE(f.form->windowTitle(), QStringLiteral("  VORkulator"));
-    QCOMPARE(f.form->windowIconText(), QStringLiteral("Vorkulator"));  // a taskbar's label: the program title
-    QCOMPARE(f.form->size(), QSize(277, 373));
-    QCOMPARE(f.form->minimumSize(), QSize(277, 373));
-    QCOMPARE(f.form->maximumSize(), QSize(277, 373));
-    QCOMPARE(f.form->pos(), QPoint(423, 89));
-    const Qt::WindowFlags flags = f.form->windowFlags();
+    QCOMPARE(f_.form->windowTitle(), QStringLiteral("  VORkulator"));
+    QCOMPARE(f_.form->windowIconText(), QStringLiteral("Vorkulator"));  // a taskbar's label: the program title
+    QCOMPARE(f_.form->size(), QSize(277, 373));
+    QCOMPARE(f_.form->minimumSize(), QSize(277, 373));
+    QCOMPARE(f_.form->maximumSize(), QSize(277, 373));
+    QCOMPARE(f_.form->pos(), QPoint(423, 89));
+    const Qt::WindowFlags flags = f_.form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!f.form->windowIcon().isNull());
+    QVERIFY(!f_.form->windowIcon().isNull());
   }
 
   void controls_data() {
@@ -73,10 +73,10 @@ class KalkulatorFormLayoutTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
-    QWidget* w = f.Find(QTest::currentDataTag());
+    QWidget* w = f_.Find(QTest::currentDataTag());
     QVERIFY(w != nullptr);
     QVERIFY2(w->inherits(kind.toLatin1()), w->metaObject()->className());
-    QCOMPARE(w->parentWidget(), f.form.get());
+    QCOMPARE(w->parentWidget(), f_.form.get());
     QCOMPARE(w->geometry(), geometry);
     QCOMPARE(w->font().pixelSize(), fontPixels);
     QCOMPARE(w->font().bold(), bold);
@@ -88,9 +88,9 @@ class KalkulatorFormLayoutTest : public QObject {
   // Every button is what its row of the table says.
   void buttonsFollowTheirTable() {
     for (const CalculatorButton& b : CalculatorButtons()) {
-      auto* button = f.Find<QPushButton>(b.name);
+      auto* button = f_.Find<QPushButton>(b.name);
       QVERIFY2(button != nullptr, b.name);
-      QCOMPARE(button->parentWidget(), f.form.get());
+      QCOMPARE(button->parentWidget(), f_.form.get());
       QCOMPARE(button->geometry(), b.place);
       QCOMPARE(button->text(), QString::fromUtf8(b.caption));
       QCOMPARE(button->toolTip(), QString::fromUtf8(b.hint));
@@ -107,9 +107,9 @@ class KalkulatorFormLayoutTest : public QObject {
   // an operation frame or clear of it.
   void nothingOverlaps() {
     QList<QWidget*> controls;
-    for (const CalculatorButton& b : CalculatorButtons()) controls << f.Find(b.name);
+    for (const CalculatorButton& b : CalculatorButtons()) controls << f_.Find(b.name);
     for (const char* name : {"X_Panel", "Y_Panel", "Memo", "RadDeg", "Label1", "Label2", "Label3"})
-      controls << f.Find(name);
+      controls << f_.Find(name);
     for (int i = 0; i < controls.size(); ++i) {
       for (int j = i + 1; j < controls.size(); ++j) {
         const QString pair = controls[i]->objectName() + QStringLiteral(" / ") + controls[j]->objectName();
@@ -117,9 +117,9 @@ class KalkulatorFormLayoutTest : public QObject {
       }
     }
     for (const CalculatorButton& b : CalculatorButtons()) {
-      QVERIFY2(f.form->rect().contains(b.place), b.name);
+      QVERIFY2(f_.form->rect().contains(b.place), b.name);
       for (const char* frame : {"Bevel1", "Bevel2"}) {
-        const QRect inside = f.Find(frame)->geometry();
+        const QRect inside = f_.Find(frame)->geometry();
         QVERIFY2(inside.contains(b.place) || !inside.intersects(b.place), b.name);
       }
     }
@@ -143,7 +143,7 @@ class KalkulatorFormLayoutTest : public QObject {
     for (const CalculatorButton& b : CalculatorButtons())
       check(b.name, QString::fromUtf8(b.caption), b.accelerator, b.face == CaptionFace::Pi);
     for (const OtherTabStop& s : OtherTabStops()) {
-      const auto* group = f.form->findChild<QGroupBox*>(QLatin1String(s.name));
+      const auto* group = f_.form->findChild<QGroupBox*>(QLatin1String(s.name));
       check(s.name, group != nullptr ? group->title() : QString(), s.accelerator, false);
     }
     std::sort(letters.begin(), letters.end());
@@ -159,7 +159,7 @@ class KalkulatorFormLayoutTest : public QObject {
     for (int i = 0; i < positions.size(); ++i) QCOMPARE(positions[i], i);
 
     const std::vector<std::string> order = TabOrder();
-    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+    for (QWidget* w : f_.form->findChildren<QWidget*>()) {
       if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty()) continue;
       const std::string name = w->objectName().toStdString();
       QVERIFY2(std::find(order.begin(), order.end(), name) != order.end(), name.c_str());
@@ -169,36 +169,36 @@ class KalkulatorFormLayoutTest : public QObject {
   // Captions must not be cut by their fixed boxes.
   void captionsFitTheirControls() {
     for (const char* name : {"Label1", "Label2", "Label3"}) {
-      auto* label = f.Find<QLabel>(name);
+      auto* label = f_.Find<QLabel>(name);
       const QString shown = QString(label->text()).remove(QLatin1Char('&'));
       QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->width(), name);
     }
-    for (auto* button : f.form->findChildren<QPushButton*>()) {
+    for (auto* button : f_.form->findChildren<QPushButton*>()) {
       const QString shown = QString(button->text()).remove(QLatin1Char('&'));
       QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= button->width() - 8, qPrintable(button->objectName()));
     }
   }
 
   void fixedPitchFaceForRegistersAndJournal() {
-    for (QWidget* w : {static_cast<QWidget*>(f.X()), static_cast<QWidget*>(f.Y()), static_cast<QWidget*>(f.Memo())})
+    for (QWidget* w : {static_cast<QWidget*>(f_.X()), static_cast<QWidget*>(f_.Y()), static_cast<QWidget*>(f_.Memo())})
       QVERIFY2(QFontInfo(w->font()).fixedPitch(), qPrintable(w->objectName()));
   }
 
   void angleSelectorOffersRadiansThenDegrees() {
-    auto options = f.Find("RadDeg")->findChildren<QRadioButton*>();
+    auto options = f_.Find("RadDeg")->findChildren<QRadioButton*>();
     QCOMPARE(options.size(), 2);
     std::sort(options.begin(), options.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
     QCOMPARE(options[0]->text(), QStringLiteral("Radiany"));
     QCOMPARE(options[1]->text(), QStringLiteral("Stopnie"));
     QCOMPARE(options[0]->y(), options[1]->y());  // two columns
     QVERIFY(options[0]->isChecked());
-    QCOMPARE(f.form->AngleMeasureIndex(), 0);
+    QCOMPARE(f_.form->AngleMeasureIndex(), 0);
     options[1]->click();
-    QCOMPARE(f.form->AngleMeasureIndex(), 1);
+    QCOMPARE(f_.form->AngleMeasureIndex(), 1);
   }
 
   void memoWrapsAndShowsBothScrollBars() {
-    QPlainTextEdit* memo = f.Memo();
+    QPlainTextEdit* memo = f_.Memo();
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -213,7 +213,7 @@ class KalkulatorFormLayoutTest : public QObject {
   void registerFieldsSetNoLengthLimit() {
     const QString longText(40000, QLatin1Char('7'));
     for (const char* name : {"X_Panel", "Y_Panel"}) {
-      auto* field = f.form->findChild<QLineEdit*>(QLatin1String(name));
+      auto* field = f_.form->findChild<QLineEdit*>(QLatin1String(name));
       QVERIFY(field);
       field->setText(longText);
       QCOMPARE(field->text().size(), longText.size());
@@ -230,14 +230,14 @@ class KalkulatorFormLayoutTest : public QObject {
 
   void hints() {
     QFETCH(QString, hint);
-    QWidget* w = f.Find(QTest::currentDataTag());
+    QWidget* w = f_.Find(QTest::currentDataTag());
     QVERIFY(w != nullptr);
     QCOMPARE(w->toolTip(), hint);
   }
 
   // Hints come after 500 ms of rest and stay 2500 ms.
   void hintTiming() {
-    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+    for (QWidget* w : f_.form->findChildren<QWidget*>()) {
       if (w->toolTip().isEmpty()) continue;
       QVERIFY2(w->toolTipDuration() == 2500, qPrintable(w->objectName()));
     }
@@ -271,14 +271,14 @@ class KalkulatorFormLayoutTest : public QObject {
 
   // Only the selected option of the angle selector is a tab stop.
   void tabReachesTheSelectedDegreesOption() {
-    auto options = f.Find("RadDeg")->findChildren<QRadioButton*>();
+    auto options = f_.Find("RadDeg")->findChildren<QRadioButton*>();
     QRadioButton* degrees = options[0]->text() == QStringLiteral("Stopnie") ? options[0] : options[1];
     degrees->click();
-    f.Find("Mem_Btn")->setFocus();
+    f_.Find("Mem_Btn")->setFocus();
     QTest::keyClick(FormFixture::Focused(), Qt::Key_Tab);
     QCOMPARE(FormFixture::Focused(), degrees);
     QTest::keyClick(FormFixture::Focused(), Qt::Key_Tab);
-    QCOMPARE(FormFixture::Focused(), f.X());
+    QCOMPARE(FormFixture::Focused(), f_.X());
   }
 
   void buttonPictures_data() {
@@ -297,7 +297,7 @@ class KalkulatorFormLayoutTest : public QObject {
   void buttonPictures() {
     QFETCH(QSize, size);
     QFETCH(int, side);
-    auto* button = f.Find<BitmapButton>(QTest::currentDataTag());
+    auto* button = f_.Find<BitmapButton>(QTest::currentDataTag());
     QVERIFY(button != nullptr);
     const QImage& picture = button->Picture();
     QCOMPARE(picture.size(), size);
@@ -317,7 +317,7 @@ class KalkulatorFormLayoutTest : public QObject {
   // What each picture must read as, checked at a few telling pixels (row, column).
   void picturesReadAsTheirSigns() {
     const auto at = [this](const char* name, int row, int col) {
-      return f.Find<BitmapButton>(name)->Picture().pixelColor(col, row).alpha() != 0;
+      return f_.Find<BitmapButton>(name)->Picture().pixelColor(col, row).alpha() != 0;
     };
     QVERIFY(at("Dodaj_Btn", 10, 10) && at("Dodaj_Btn", 3, 10) && at("Dodaj_Btn", 10, 3));
     QVERIFY(!at("Dodaj_Btn", 3, 3) && !at("Dodaj_Btn", 2, 10));
@@ -326,7 +326,7 @@ class KalkulatorFormLayoutTest : public QObject {
     QVERIFY(at("Mnoz_Btn", 4, 10) && at("Mnoz_Btn", 16, 10) && at("Mnoz_Btn", 10, 10) && !at("Mnoz_Btn", 10, 4));
     QVERIFY(at("Sqrt_Btn", 8, 0) && at("Sqrt_Btn", 0, 11) && at("Sqrt_Btn", 21, 8));
     for (const char* raised : {"Sqr_Btn", "Power_Btn"}) {
-      const QImage& p = f.Find<BitmapButton>(raised)->Picture();
+      const QImage& p = f_.Find<BitmapButton>(raised)->Picture();
       for (int y = 11; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) QVERIFY2(p.pixelColor(x, y).alpha() == 0, raised);
     }
@@ -353,7 +353,7 @@ class KalkulatorFormLayoutTest : public QObject {
   }
 
  private:
-  FormFixture f;
+  FormFixture f_;
 };
 
 QTEST_MAIN(KalkulatorFormLayoutTest)

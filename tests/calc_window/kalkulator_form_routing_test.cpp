@@ -63,31 +63,31 @@ class KalkulatorFormRoutingTest : public QObject {
 
  private slots:
   void initTestCase() { FormFixture::PrepareApplication(); }
-  void init() { QVERIFY(f.Open()); }
+  void init() { QVERIFY(f_.Open()); }
   void cleanup() {
-    QVERIFY2(f.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f.dialogs.Take())));
-    f.Close();
+    QVERIFY2(f_.dialogs.Unclaimed().empty(), qPrintable(vor::calc::testing::Describe(f_.dialogs.Take())));
+    f_.Close();
   }
 
   void startsWithXActiveAndFocusedButDrawnGrey() {
-    QVERIFY(f.X()->text().isEmpty());
-    QVERIFY(f.Y()->text().isEmpty());
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
-    QVERIFY(f.form->ActiveIsX());
-    QVERIFY(!f.form->NumpadPending());
-    QCOMPARE(FormFixture::Focused(), f.X());
-    QCOMPARE(ShownColour(f.X()), kGrey);
-    QCOMPARE(ShownColour(f.Y()), QApplication::palette().color(QPalette::Text));
-    QCOMPARE(f.form->AngleMeasureIndex(), 0);
+    QVERIFY(f_.X()->text().isEmpty());
+    QVERIFY(f_.Y()->text().isEmpty());
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
+    QVERIFY(f_.form->ActiveIsX());
+    QVERIFY(!f_.form->NumpadPending());
+    QCOMPARE(FormFixture::Focused(), f_.X());
+    QCOMPARE(ShownColour(f_.X()), kGrey);
+    QCOMPARE(ShownColour(f_.Y()), QApplication::palette().color(QPalette::Text));
+    QCOMPARE(f_.form->AngleMeasureIndex(), 0);
   }
 
   // Right after start an operation reads X, the empty register, as 0.
   void firstOperationWorksOnTheGreyX() {
-    QTest::mouseClick(f.Find("Exp_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Journal(), (QStringList{"x=0", "exp(x)=1.000000000000 --> x"}));
-    QCOMPARE(f.X()->text(), QStringLiteral("1.000000000000"));
-    QCOMPARE(ShownColour(f.X()), kGrey);
-    QCOMPARE(FormFixture::Focused(), f.Find("Exp_Btn"));  // the focus stays on the button
+    QTest::mouseClick(f_.Find("Exp_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Journal(), (QStringList{"x=0", "exp(x)=1.000000000000 --> x"}));
+    QCOMPARE(f_.X()->text(), QStringLiteral("1.000000000000"));
+    QCOMPARE(ShownColour(f_.X()), kGrey);
+    QCOMPARE(FormFixture::Focused(), f_.Find("Exp_Btn"));  // the focus stays on the button
   }
 
   void firstSelectionSetsBothColours_data() {
@@ -102,12 +102,12 @@ class KalkulatorFormRoutingTest : public QObject {
   void firstSelectionSetsBothColours() {
     QFETCH(QString, how);
     QFETCH(bool, selectsX);
-    QWidget* control = f.Find(how.toLatin1());
-    if (!selectsX) f.Memo()->setFocus();  // so that the field has to gain the focus
+    QWidget* control = f_.Find(how.toLatin1());
+    if (!selectsX) f_.Memo()->setFocus();  // so that the field has to gain the focus
     QTest::mouseClick(control, Qt::LeftButton);
-    QCOMPARE(f.form->ActiveIsX(), selectsX);
-    QLineEdit* active = selectsX ? f.X() : f.Y();
-    QLineEdit* other = selectsX ? f.Y() : f.X();
+    QCOMPARE(f_.form->ActiveIsX(), selectsX);
+    QLineEdit* active = selectsX ? f_.X() : f_.Y();
+    QLineEdit* other = selectsX ? f_.Y() : f_.X();
     QCOMPARE(FormFixture::Focused(), active);
     QCOMPARE(ShownColour(active), kBlack);
     QCOMPARE(ShownColour(other), kGrey);
@@ -115,41 +115,41 @@ class KalkulatorFormRoutingTest : public QObject {
 
   // X11 pastes with a middle click; in a register field that is a click too.
   void middleClickSelectsTheRegister() {
-    QTest::mouseClick(f.Y(), Qt::MiddleButton);
-    QVERIFY(!f.form->ActiveIsX());
-    QCOMPARE(ShownColour(f.Y()), kBlack);
-    QTest::mouseClick(f.X(), Qt::MiddleButton);
-    QVERIFY(f.form->ActiveIsX());
-    QCOMPARE(ShownColour(f.X()), kBlack);
-    QCOMPARE(ShownColour(f.Y()), kGrey);
-    QTest::mouseClick(f.Y(), Qt::RightButton);  // the edit menu's button selects nothing
-    QVERIFY(f.form->ActiveIsX());
+    QTest::mouseClick(f_.Y(), Qt::MiddleButton);
+    QVERIFY(!f_.form->ActiveIsX());
+    QCOMPARE(ShownColour(f_.Y()), kBlack);
+    QTest::mouseClick(f_.X(), Qt::MiddleButton);
+    QVERIFY(f_.form->ActiveIsX());
+    QCOMPARE(ShownColour(f_.X()), kBlack);
+    QCOMPARE(ShownColour(f_.Y()), kGrey);
+    QTest::mouseClick(f_.Y(), Qt::RightButton);  // the edit menu's button selects nothing
+    QVERIFY(f_.form->ActiveIsX());
   }
 
   // The registers' fixed black and grey come with a white ground; a field
   // still in the palette's colours keeps the palette's ground.
   void registerFieldsStayReadableOnADarkPalette() {
     const DarkPalette dark;
-    f.Close();
-    QVERIFY(f.Open());
-    QVERIFY(Readable(f.X()));
-    QVERIFY(Readable(f.Y()));
-    QCOMPARE(ShownColour(f.Y()), QApplication::palette().color(QPalette::Text));
+    f_.Close();
+    QVERIFY(f_.Open());
+    QVERIFY(Readable(f_.X()));
+    QVERIFY(Readable(f_.Y()));
+    QCOMPARE(ShownColour(f_.Y()), QApplication::palette().color(QPalette::Text));
     for (const char* button : {"Button_Y", "Button_X"}) {
-      QTest::mouseClick(f.Find(button), Qt::LeftButton);
-      QVERIFY2(Readable(f.X()), button);
-      QVERIFY2(Readable(f.Y()), button);
+      QTest::mouseClick(f_.Find(button), Qt::LeftButton);
+      QVERIFY2(Readable(f_.X()), button);
+      QVERIFY2(Readable(f_.Y()), button);
     }
-    QCOMPARE(f.Memo()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(f_.Memo()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
   }
 
   // The X and Y buttons give the field the focus with its whole text selected.
   void registerButtonSelectsTheWholeText() {
-    f.Y()->setText(QStringLiteral("12,5"));
-    QTest::mouseClick(f.Find("Button_Y"), Qt::LeftButton);
-    QCOMPARE(f.Y()->selectedText(), QStringLiteral("12,5"));
-    QTest::keyClicks(f.Y(), QStringLiteral("7"));
-    QCOMPARE(f.Y()->text(), QStringLiteral("7"));
+    f_.Y()->setText(QStringLiteral("12,5"));
+    QTest::mouseClick(f_.Find("Button_Y"), Qt::LeftButton);
+    QCOMPARE(f_.Y()->selectedText(), QStringLiteral("12,5"));
+    QTest::keyClicks(f_.Y(), QStringLiteral("7"));
+    QCOMPARE(f_.Y()->text(), QStringLiteral("7"));
   }
 
   void buttonsRunTheirOperations_data() {
@@ -179,44 +179,44 @@ class KalkulatorFormRoutingTest : public QObject {
   void buttonsRunTheirOperations() {
     QFETCH(QString, button);
     QFETCH(QString, resultLine);
-    f.Y()->setText(QStringLiteral("6"));
-    f.X()->setText(QStringLiteral("2"));
-    QTest::mouseClick(f.Find(button.toLatin1()), Qt::LeftButton);
-    QCOMPARE(f.Journal().last(), resultLine);
-    QCOMPARE(f.X()->text() + QStringLiteral(" --> x"), resultLine.mid(resultLine.indexOf('=') + 1));
+    f_.Y()->setText(QStringLiteral("6"));
+    f_.X()->setText(QStringLiteral("2"));
+    QTest::mouseClick(f_.Find(button.toLatin1()), Qt::LeftButton);
+    QCOMPARE(f_.Journal().last(), resultLine);
+    QCOMPARE(f_.X()->text() + QStringLiteral(" --> x"), resultLine.mid(resultLine.indexOf('=') + 1));
   }
 
   void piButtonWritesPiIntoTheActiveRegister() {
-    QTest::mouseClick(f.Find("Button_Y"), Qt::LeftButton);
-    QTest::mouseClick(f.Find("Pi_Btn"), Qt::LeftButton);
-    QVERIFY2(f.Y()->text().startsWith(QStringLiteral("3.14159265358979")), qPrintable(f.Y()->text()));
-    QVERIFY(f.X()->text().isEmpty());
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
+    QTest::mouseClick(f_.Find("Button_Y"), Qt::LeftButton);
+    QTest::mouseClick(f_.Find("Pi_Btn"), Qt::LeftButton);
+    QVERIFY2(f_.Y()->text().startsWith(QStringLiteral("3.14159265358979")), qPrintable(f_.Y()->text()));
+    QVERIFY(f_.X()->text().isEmpty());
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
   }
 
   void memButtonOnlyMovesTheFocusToTheJournal() {
-    QTest::mouseClick(f.Find("Button_Y"), Qt::LeftButton);
-    QTest::mouseClick(f.Find("Mem_Btn"), Qt::LeftButton);
-    QCOMPARE(FormFixture::Focused(), f.Memo());
-    QVERIFY(!f.form->ActiveIsX());
-    QCOMPARE(ShownColour(f.Y()), kBlack);
+    QTest::mouseClick(f_.Find("Button_Y"), Qt::LeftButton);
+    QTest::mouseClick(f_.Find("Mem_Btn"), Qt::LeftButton);
+    QCOMPARE(FormFixture::Focused(), f_.Memo());
+    QVERIFY(!f_.form->ActiveIsX());
+    QCOMPARE(ShownColour(f_.Y()), kBlack);
     // An operation still works on Y and writes its lines into the journal.
-    f.Y()->setText(QStringLiteral("4"));
-    QTest::mouseClick(f.Find("Sqrt_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Journal(), (QStringList{"y=4", "sqrt(y)=2.000000000000 --> y"}));
+    f_.Y()->setText(QStringLiteral("4"));
+    QTest::mouseClick(f_.Find("Sqrt_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Journal(), (QStringList{"y=4", "sqrt(y)=2.000000000000 --> y"}));
   }
 
   // Journal lines start a new line after text the user typed; a journal the
   // program began ends with a line break, one that the user's text ends does not.
   void journalLinesFollowTheUsersText() {
-    f.Memo()->setFocus();
-    QTest::keyClicks(f.Memo(), QStringLiteral("notatka"));
-    f.X()->setText(QStringLiteral("9"));
-    QTest::mouseClick(f.Find("Sqrt_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Memo()->toPlainText(), QStringLiteral("notatka\nx=9\nsqrt(x)=3.000000000000 --> x"));
-    f.Memo()->clear();
-    QTest::mouseClick(f.Find("Sqrt_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Memo()->toPlainText(), QStringLiteral("x=3.000000000000\nsqrt(x)=1.732050807569 --> x\n"));
+    f_.Memo()->setFocus();
+    QTest::keyClicks(f_.Memo(), QStringLiteral("notatka"));
+    f_.X()->setText(QStringLiteral("9"));
+    QTest::mouseClick(f_.Find("Sqrt_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Memo()->toPlainText(), QStringLiteral("notatka\nx=9\nsqrt(x)=3.000000000000 --> x"));
+    f_.Memo()->clear();
+    QTest::mouseClick(f_.Find("Sqrt_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Memo()->toPlainText(), QStringLiteral("x=3.000000000000\nsqrt(x)=1.732050807569 --> x\n"));
   }
 
   void accelerators_data() {
@@ -255,92 +255,92 @@ class KalkulatorFormRoutingTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, resultLine);
-    f.Y()->setText(QStringLiteral("6"));
-    f.X()->setText(QStringLiteral("2"));
-    f.Find(from.toLatin1())->setFocus();
+    f_.Y()->setText(QStringLiteral("6"));
+    f_.X()->setText(QStringLiteral("2"));
+    f_.Find(from.toLatin1())->setFocus();
     QTest::keyClick(FormFixture::Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (resultLine.isEmpty()) {
       QTest::qWait(0);
-      QVERIFY2(f.Memo()->toPlainText().count(QLatin1Char('=')) == 0, qPrintable(f.Memo()->toPlainText()));
+      QVERIFY2(f_.Memo()->toPlainText().count(QLatin1Char('=')) == 0, qPrintable(f_.Memo()->toPlainText()));
       return;
     }
-    QTRY_VERIFY(!f.Journal().isEmpty());
-    QCOMPARE(f.Journal().last(), resultLine);
+    QTRY_VERIFY(!f_.Journal().isEmpty());
+    QCOMPARE(f_.Journal().last(), resultLine);
   }
 
   void registerAndMemoryAccelerators() {
-    f.Memo()->setFocus();
-    QTest::keyClick(f.Memo(), Qt::Key_Y, Qt::AltModifier);
-    QTRY_COMPARE(FormFixture::Focused(), f.Y());
-    QVERIFY(!f.form->ActiveIsX());
-    QTest::keyClick(f.Y(), Qt::Key_M, Qt::AltModifier);
-    QTRY_COMPARE(FormFixture::Focused(), f.Memo());
-    QVERIFY(!f.form->ActiveIsX());
-    QTest::keyClick(f.Memo(), Qt::Key_X, Qt::AltModifier);
-    QTRY_COMPARE(FormFixture::Focused(), f.X());
-    QVERIFY(f.form->ActiveIsX());
-    QTest::keyClick(f.X(), Qt::Key_P, Qt::AltModifier);
-    QTRY_VERIFY(f.X()->text().startsWith(QStringLiteral("3.14159")));
+    f_.Memo()->setFocus();
+    QTest::keyClick(f_.Memo(), Qt::Key_Y, Qt::AltModifier);
+    QTRY_COMPARE(FormFixture::Focused(), f_.Y());
+    QVERIFY(!f_.form->ActiveIsX());
+    QTest::keyClick(f_.Y(), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(FormFixture::Focused(), f_.Memo());
+    QVERIFY(!f_.form->ActiveIsX());
+    QTest::keyClick(f_.Memo(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(FormFixture::Focused(), f_.X());
+    QVERIFY(f_.form->ActiveIsX());
+    QTest::keyClick(f_.X(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(f_.X()->text().startsWith(QStringLiteral("3.14159")));
   }
 
   void kMovesTheFocusToTheSelectedAngleOption() {
-    const auto options = f.Find("RadDeg")->findChildren<QRadioButton*>();
+    const auto options = f_.Find("RadDeg")->findChildren<QRadioButton*>();
     QRadioButton* degrees = options[0]->text() == QStringLiteral("Stopnie") ? options[0] : options[1];
     degrees->click();
-    f.X()->setFocus();
-    QTest::keyClick(f.X(), Qt::Key_K, Qt::AltModifier);
+    f_.X()->setFocus();
+    QTest::keyClick(f_.X(), Qt::Key_K, Qt::AltModifier);
     QTRY_COMPARE(FormFixture::Focused(), degrees);
     // The letter alone acts too while a button has the focus.
-    f.Find("Sinus_Btn")->setFocus();
+    f_.Find("Sinus_Btn")->setFocus();
     QTest::keyClick(FormFixture::Focused(), Qt::Key_K);
     QTRY_COMPARE(FormFixture::Focused(), degrees);
-    QCOMPARE(f.form->AngleMeasureIndex(), 1);
+    QCOMPARE(f_.form->AngleMeasureIndex(), 1);
   }
 
   void enterPressesTheFocusedButtonAgain() {
-    f.X()->setText(QStringLiteral("16"));
-    QTest::mouseClick(f.Find("Sqrt_Btn"), Qt::LeftButton);
+    f_.X()->setText(QStringLiteral("16"));
+    QTest::mouseClick(f_.Find("Sqrt_Btn"), Qt::LeftButton);
     QTest::keyClick(FormFixture::Focused(), Qt::Key_Return);
-    QCOMPARE(f.X()->text(), QStringLiteral("2.000000000000"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("2.000000000000"));
   }
 
   void refusalBoxShowsTheMessageAndMarksTheRegister() {
-    f.X()->setText(QStringLiteral("1,5,3"));
-    QTest::mouseClick(f.Find("Sinus_Btn"), Qt::LeftButton);
-    const std::vector<ShownBox> seen = f.dialogs.Take();
+    f_.X()->setText(QStringLiteral("1,5,3"));
+    QTest::mouseClick(f_.Find("Sinus_Btn"), Qt::LeftButton);
+    const std::vector<ShownBox> seen = f_.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
     QCOMPARE(seen[0].caption, QStringLiteral(" Błąd!"));
     QCOMPARE(seen[0].text, QStringLiteral("Dana nie jest liczbą"));
-    QCOMPARE(f.X()->text(), QStringLiteral("1,5,3 Błąd"));
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
+    QCOMPARE(f_.X()->text(), QStringLiteral("1,5,3 Błąd"));
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
   }
 
   void refusedOperationKeepsTheOperandLines() {
-    f.Y()->setText(QStringLiteral("-8"));
-    f.X()->setText(QStringLiteral("0.5"));
-    QTest::mouseClick(f.Find("Power_Btn"), Qt::LeftButton);
-    const std::vector<ShownBox> seen = f.dialogs.Take();
+    f_.Y()->setText(QStringLiteral("-8"));
+    f_.X()->setText(QStringLiteral("0.5"));
+    QTest::mouseClick(f_.Find("Power_Btn"), Qt::LeftButton);
+    const std::vector<ShownBox> seen = f_.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].text, QStringLiteral("Liczba podnoszona do potęgi jest ujemna"));
-    QCOMPARE(f.Journal(), (QStringList{"y=-8", "x=0.5"}));
+    QCOMPARE(f_.Journal(), (QStringList{"y=-8", "x=0.5"}));
   }
 
   // An arithmetic fault ends the operation in a stop box; the program goes on.
   // The box itself adds the caption and the full stop (calc_dialogs_test).
   void faultBoxShowsTheFault() {
-    f.X()->setText(QStringLiteral("1e4933"));
-    QTest::mouseClick(f.Find("Sinus_Btn"), Qt::LeftButton);
-    const std::vector<ShownBox> seen = f.dialogs.Take();
+    f_.X()->setText(QStringLiteral("1e4933"));
+    QTest::mouseClick(f_.Find("Sinus_Btn"), Qt::LeftButton);
+    const std::vector<ShownBox> seen = f_.dialogs.Take();
     QCOMPARE(seen.size(), std::size_t{1});
     QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(seen[0].text, QStringLiteral("Floating point overflow"));
-    QCOMPARE(f.X()->text(), QStringLiteral("1e4933"));
-    QVERIFY(f.Memo()->toPlainText().isEmpty());
+    QCOMPARE(f_.X()->text(), QStringLiteral("1e4933"));
+    QVERIFY(f_.Memo()->toPlainText().isEmpty());
 
-    f.X()->setText(QStringLiteral("0"));
-    QTest::mouseClick(f.Find("Cosinus_Btn"), Qt::LeftButton);
-    QCOMPARE(f.Journal(), (QStringList{"x=0", "cos(x)=1.000000000000 --> x"}));
+    f_.X()->setText(QStringLiteral("0"));
+    QTest::mouseClick(f_.Find("Cosinus_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Journal(), (QStringList{"x=0", "cos(x)=1.000000000000 --> x"}));
   }
 
   void qtTextsArePolish() {
@@ -350,7 +350,7 @@ class KalkulatorFormRoutingTest : public QObject {
   }
 
  private:
-  FormFixture f;
+  FormFixture f_;
 };
 
 QTEST_MAIN(KalkulatorFormRoutingTest)

@@ -21,12 +21,12 @@ TEST(Constants, HoldExactlyTheirBits) {
     ExtendedBits bits;
   };
   const Case cases[] = {
-      {"degree factor", DegreeFactor, {false, 0x8EFA351294E9C8AE, -6}},
-      {"full turn", FullTurn, {false, 0xC90FDAA22168C235, 2}},
-      {"radian factor", RadianFactor, {false, 0xE52EE0D31E0FBDC3, 5}},
-      {"square limit", SquareLimit, {false, 0xF61A262F55225307, 8171}},
-      {"logarithm floor", LogarithmFloor, {false, 3, -16382}},  // 3 × 2^-16445, a denormal
-      {"exponential limit", ExponentialLimit, {false, 0xB172000000000000, 13}},
+      {"degree factor", kDegreeFactor, {false, 0x8EFA351294E9C8AE, -6}},
+      {"full turn", kFullTurn, {false, 0xC90FDAA22168C235, 2}},
+      {"radian factor", kRadianFactor, {false, 0xE52EE0D31E0FBDC3, 5}},
+      {"square limit", kSquareLimit, {false, 0xF61A262F55225307, 8171}},
+      {"logarithm floor", kLogarithmFloor, {false, 3, -16382}},  // 3 × 2^-16445, a denormal
+      {"exponential limit", kExponentialLimit, {false, 0xB172000000000000, 13}},
   };
   for (const Case& c : cases) EXPECT_EQ(BitsOf(c.value), c.bits) << c.name;
 }
@@ -41,12 +41,12 @@ static long double Decimal(const char* text) {
 
 // The decimal descriptions agree with the bits.
 TEST(Constants, AreTheNearestToWhatTheyStandFor) {
-  EXPECT_EQ(DegreeFactor, Decimal("0.01745329251994329576923690768488612713"));
-  EXPECT_EQ(FullTurn, Decimal("6.28318530717958647692528676655900576839"));
-  EXPECT_EQ(RadianFactor, Decimal("57.2957795130823208767981548141051703324"));
-  EXPECT_EQ(LogarithmFloor, Decimal("1e-4950"));
-  EXPECT_EQ(std::nextafter(SquareLimit, HUGE_VALL), Decimal("1e2460"));
-  EXPECT_EQ(PiText.size(), 22U);
+  EXPECT_EQ(kDegreeFactor, Decimal("0.01745329251994329576923690768488612713"));
+  EXPECT_EQ(kFullTurn, Decimal("6.28318530717958647692528676655900576839"));
+  EXPECT_EQ(kRadianFactor, Decimal("57.2957795130823208767981548141051703324"));
+  EXPECT_EQ(kLogarithmFloor, Decimal("1e-4950"));
+  EXPECT_EQ(std::nextafter(kSquareLimit, HUGE_VALL), Decimal("1e2460"));
+  EXPECT_EQ(kPiText.size(), 22U);
 }
 
 }  // namespace

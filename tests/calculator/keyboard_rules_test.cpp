@@ -36,7 +36,7 @@ Ev Down(char32_t vk) { return {Ev::Down, vk}; }
 Ev Char(char32_t c) { return {Ev::Char, c}; }
 Ev Up(char32_t vk) { return {Ev::Up, vk}; }
 
-constexpr char32_t VkOther = 255;  // any key the rules do not name (letters, main-keyboard "*")
+constexpr char32_t kVkOther = 255;  // any key the rules do not name (letters, main-keyboard "*")
 
 // What reached the focused control: key-downs and key-ups that were not consumed
 // ("d<code>", "u<code>") and the typed characters.
@@ -47,29 +47,29 @@ struct Outcome {
 
 class KeyboardRulesTest : public ::testing::Test {
  protected:
-  void SetUp() override { actions.state = &state; }
+  void SetUp() override { actions_.state = &state_; }
 
   Outcome Feed(const std::vector<Ev>& events) {
     Outcome out;
     for (const Ev& e : events) {
       if (e.kind == Ev::Char) {
         char32_t c = e.value;
-        FormKeyPress(state, c);
-        if (c != SwallowedChar) out.typed += static_cast<char>(c);
+        FormKeyPress(state_, c);
+        if (c != kSwallowedChar) out.typed += static_cast<char>(c);
         continue;
       }
       std::uint16_t key = static_cast<std::uint16_t>(e.value);
       if (e.kind == Ev::Down)
-        FormKeyDown(state, actions, key);
+        FormKeyDown(state_, actions_, key);
       else
-        FormKeyUp(state, key);
-      if (key != ConsumedKey) out.passedKeys.push_back((e.kind == Ev::Down ? "d" : "u") + std::to_string(key));
+        FormKeyUp(state_, key);
+      if (key != kConsumedKey) out.passedKeys.push_back((e.kind == Ev::Down ? "d" : "u") + std::to_string(key));
     }
     return out;
   }
 
-  KeyboardState state;
-  RecordingActions actions;
+  KeyboardState state_;
+  RecordingActions actions_;
 };
 
 TEST_F(KeyboardRulesTest, StartsWithNothingPending) { EXPECT_FALSE(KeyboardState{}.NumpadPending); }
@@ -87,26 +87,26 @@ TEST_P(KeypadOperatorTest, RunsItsOperationAndTypesNothing) {
   const Outcome out = Feed({Down(p.vk), Char(p.ch), Up(p.vk)});
   EXPECT_EQ(out.typed, "");
   EXPECT_TRUE(out.passedKeys.empty());
-  EXPECT_EQ(actions.log, std::vector<std::string>{p.operation});
-  EXPECT_FALSE(state.NumpadPending);
+  EXPECT_EQ(actions_.log, std::vector<std::string>{p.operation});
+  EXPECT_FALSE(state_.NumpadPending);
 }
 
 TEST_P(KeypadOperatorTest, HeldDownRepeatsTheOperationUntilTheSingleKeyUp) {
   const OperatorCase p = GetParam();
   const Outcome out = Feed({Down(p.vk), Char(p.ch), Down(p.vk), Char(p.ch), Down(p.vk), Char(p.ch)});
   EXPECT_EQ(out.typed, "");
-  EXPECT_EQ(actions.log, (std::vector<std::string>{p.operation, p.operation, p.operation}));
-  EXPECT_TRUE(state.NumpadPending);
+  EXPECT_EQ(actions_.log, (std::vector<std::string>{p.operation, p.operation, p.operation}));
+  EXPECT_TRUE(state_.NumpadPending);
   Feed({Up(p.vk)});
-  EXPECT_FALSE(state.NumpadPending);
+  EXPECT_FALSE(state_.NumpadPending);
 }
 
 TEST_P(KeypadOperatorTest, TheSameCharacterFromTheMainKeyboardIsTyped) {
   const OperatorCase p = GetParam();
-  const Outcome out = Feed({Down(VkOther), Char(p.ch), Up(VkOther)});
+  const Outcome out = Feed({Down(kVkOther), Char(p.ch), Up(kVkOther)});
   EXPECT_EQ(out.typed, std::string(1, static_cast<char>(p.ch)));
   EXPECT_EQ(out.passedKeys, (std::vector<std::string>{"d255", "u255"}));
-  EXPECT_TRUE(actions.log.empty());
+  EXPECT_TRUE(actions_.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FourOperators, KeypadOperatorTest,
@@ -119,33 +119,33 @@ TEST_F(KeyboardRulesTest, KeypadDecimalTypesAPointWhateverTheLayoutGives) {
     const Outcome out = Feed({Down(VkDecimal), Char(layoutChar), Up(VkDecimal)});
     EXPECT_EQ(out.typed, ".");
     EXPECT_EQ(out.passedKeys, (std::vector<std::string>{"d110", "u110"}));
-    EXPECT_FALSE(state.NumpadPending);
+    EXPECT_FALSE(state_.NumpadPending);
   }
 }
 
 TEST_F(KeyboardRulesTest, MainKeyboardCommaStaysAComma) {
-  EXPECT_EQ(Feed({Down(VkOther), Char(U','), Up(VkOther)}).typed, ",");
+  EXPECT_EQ(Feed({Down(kVkOther), Char(U','), Up(kVkOther)}).typed, ",");
 }
 
 TEST_F(KeyboardRulesTest, WhileAKeypadOperatorIsHeldMainKeyboardOperatorsAreSwallowedAndACommaBecomesAPoint) {
-  const Outcome out = Feed({Down(VkAdd), Char(U'+'),                 //
-                            Down(VkOther), Char(U'*'), Up(VkOther),  // swallowed
-                            Down(VkOther), Char(U','), Up(VkOther),  // becomes "." and clears
-                            Down(VkOther), Char(U'-'), Up(VkOther),  // typed again
+  const Outcome out = Feed({Down(VkAdd), Char(U'+'),                   //
+                            Down(kVkOther), Char(U'*'), Up(kVkOther),  // swallowed
+                            Down(kVkOther), Char(U','), Up(kVkOther),  // becomes "." and clears
+                            Down(kVkOther), Char(U'-'), Up(kVkOther),  // typed again
                             Up(VkAdd)});
   EXPECT_EQ(out.typed, ".-");
-  EXPECT_EQ(actions.log, std::vector<std::string>{"add"});
+  EXPECT_EQ(actions_.log, std::vector<std::string>{"add"});
 }
 
 TEST_F(KeyboardRulesTest, EscapeIsConsumedAndClosesTheWindow) {
   const Outcome out = Feed({Down(VkEscape)});
   EXPECT_TRUE(out.passedKeys.empty());
-  EXPECT_EQ(actions.log, std::vector<std::string>{"close"});
+  EXPECT_EQ(actions_.log, std::vector<std::string>{"close"});
 }
 
 TEST_F(KeyboardRulesTest, TabAimsAtRegisterYAndStillReachesTheControl) {
   const Outcome out = Feed({Down(VkTab), Up(VkTab)});
-  EXPECT_EQ(actions.log, std::vector<std::string>{"focusY"});
+  EXPECT_EQ(actions_.log, std::vector<std::string>{"focusY"});
   EXPECT_EQ(out.passedKeys, (std::vector<std::string>{"d9", "u9"}));
 }
 
@@ -153,17 +153,17 @@ TEST_F(KeyboardRulesTest, OtherKeysAndCharactersPassUntouched) {
   const Outcome out = Feed({Down(U'A'), Char(U'a'), Up(U'A'), Char(U'ł'), Char(U'\b')});
   EXPECT_EQ(out.passedKeys, (std::vector<std::string>{"d65", "u65"}));
   EXPECT_EQ(out.typed.size(), 3u);
-  EXPECT_TRUE(actions.log.empty());
+  EXPECT_TRUE(actions_.log.empty());
 }
 
 // A refused keypad operation shows a modal box, which takes the key's release.
 // Without clearing the flag as the box closes, the user's next "*" or "," typed on
 // the main keyboard would be swallowed or changed.
 TEST_F(KeyboardRulesTest, ABoxOpenedByAKeypadOperationDoesNotEatTheNextTypedOperator) {
-  actions.showBoxInOperations = true;
+  actions_.showBoxInOperations = true;
   Feed({Down(VkDivide)});  // its release went to the box
-  EXPECT_FALSE(state.NumpadPending);
-  const Outcome out = Feed({Down(VkOther), Char(U'/'), Up(VkOther), Down(VkOther), Char(U','), Up(VkOther)});
+  EXPECT_FALSE(state_.NumpadPending);
+  const Outcome out = Feed({Down(kVkOther), Char(U'/'), Up(kVkOther), Down(kVkOther), Char(U','), Up(kVkOther)});
   EXPECT_EQ(out.typed, "/,");
 }
 

@@ -16,12 +16,12 @@
 
 namespace vor::calc::testing {
 
-inline constexpr int Radians = 0;
-inline constexpr int Degrees = 1;
+inline constexpr int kRadians = 0;
+inline constexpr int kDegrees = 1;
 
-inline const std::string InvalidFault = "Invalid floating point operation";
-inline const std::string ZeroDivideFault = "Floating point division by zero";
-inline const std::string OverflowFault = "Floating point overflow";
+inline const std::string kInvalidFault = "Invalid floating point operation";
+inline const std::string kZeroDivideFault = "Floating point division by zero";
+inline const std::string kOverflowFault = "Floating point overflow";
 
 // The result line; the value text between the label's "=" and " --> " is what
 // the active register must show.
@@ -117,7 +117,7 @@ inline void ExpectRow(const OperationRow& row, Operands operands) {
 }
 
 inline std::string Describe(const OperationRow& row) {
-  return std::string(row.name) + (row.measure == Degrees ? " (degrees)" : "") + ", " +
+  return std::string(row.name) + (row.measure == kDegrees ? " (degrees)" : "") + ", " +
          (row.active == Register::X ? "X" : "Y") + " active, X «" + row.x + "», Y «" + row.y + "»";
 }
 

@@ -15,38 +15,38 @@ using testing::FakeCalcWindow;
 
 class RegisterMachine : public ::testing::Test {
  protected:
-  FakeCalcWindow window;
-  Calculator calc{window};
+  FakeCalcWindow window_;
+  Calculator calc_{window_};
 
   // Reads the active register; status and value as ReadOperand gives them.
   std::pair<std::int32_t, long double> Read() {
     long double value = -12345;
     std::int32_t status = -1;
-    ReadOperand(calc, value, status);
+    ReadOperand(calc_, value, status);
     return {status, value};
   }
 };
 
-TEST_F(RegisterMachine, StartsWithXActive) { EXPECT_TRUE(calc.ActiveIsX); }
+TEST_F(RegisterMachine, StartsWithXActive) { EXPECT_TRUE(calc_.ActiveIsX); }
 
 TEST_F(RegisterMachine, SelectSetsFocusThenColoursThenFlag) {
-  SelectY(calc);
-  EXPECT_FALSE(calc.ActiveIsX);
-  SelectX(calc);
-  EXPECT_TRUE(calc.ActiveIsX);
+  SelectY(calc_);
+  EXPECT_FALSE(calc_.ActiveIsX);
+  SelectX(calc_);
+  EXPECT_TRUE(calc_.ActiveIsX);
   const std::vector<std::string> expected = {
       "FocusRegister(Y)", "SetRegisterColour(Y, black)", "SetRegisterColour(X, grey)",
       "FocusRegister(X)", "SetRegisterColour(X, black)", "SetRegisterColour(Y, grey)",
   };
-  EXPECT_EQ(window.Calls(), expected);
+  EXPECT_EQ(window_.Calls(), expected);
 }
 
 TEST_F(RegisterMachine, ActiveTextTrimsOnlyCodePointsUpTo32) {
-  window.Type(Register::X, "\t\r\n \x01 2,5 \x1f\x7f \n");
-  window.Type(Register::Y, "\xc2\xa0 5 \xc2\xa0");  // no-break spaces (U+00A0) stay
-  EXPECT_EQ(ActiveText(calc), "2,5 \x1f\x7f");
-  calc.ActiveIsX = false;
-  EXPECT_EQ(ActiveText(calc), "\xc2\xa0 5 \xc2\xa0");
+  window_.Type(Register::X, "\t\r\n \x01 2,5 \x1f\x7f \n");
+  window_.Type(Register::Y, "\xc2\xa0 5 \xc2\xa0");  // no-break spaces (U+00A0) stay
+  EXPECT_EQ(ActiveText(calc_), "2,5 \x1f\x7f");
+  calc_.ActiveIsX = false;
+  EXPECT_EQ(ActiveText(calc_), "\xc2\xa0 5 \xc2\xa0");
 }
 
 TEST_F(RegisterMachine, SetActiveTextKeepsTheFirst27CharactersWhole) {
@@ -68,14 +68,14 @@ TEST_F(RegisterMachine, SetActiveTextKeepsTheFirst27CharactersWhole) {
       {twentySix + "1\xe2\x82\xac", twentySix + "1"},        // a three-byte euro sign after the limit
   };
   for (const Case& c : cases) {
-    SetActiveText(calc, c.text);
-    EXPECT_EQ(window.Text(Register::X), c.written) << c.text;
+    SetActiveText(calc_, c.text);
+    EXPECT_EQ(window_.Text(Register::X), c.written) << c.text;
   }
-  calc.ActiveIsX = false;
-  SetActiveText(calc, "y");
-  EXPECT_EQ(window.Text(Register::Y), "y");
-  EXPECT_EQ(window.Text(Register::X), twentySix + "1");
-  EXPECT_TRUE(window.Journal().empty());
+  calc_.ActiveIsX = false;
+  SetActiveText(calc_, "y");
+  EXPECT_EQ(window_.Text(Register::Y), "y");
+  EXPECT_EQ(window_.Text(Register::X), twentySix + "1");
+  EXPECT_TRUE(window_.Journal().empty());
 }
 
 TEST_F(RegisterMachine, AcceptedOperandIsEchoedAsItsCleanedText) {
@@ -97,55 +97,55 @@ TEST_F(RegisterMachine, AcceptedOperandIsEchoedAsItsCleanedText) {
       {"1e5120", "1e5120", std::numeric_limits<long double>::infinity()},
   };
   for (const Case& c : cases) {
-    window.Type(Register::X, c.typed);
+    window_.Type(Register::X, c.typed);
     const auto [status, value] = Read();
     EXPECT_EQ(status, 0) << c.typed;
     EXPECT_EQ(value, c.value) << c.typed;
-    EXPECT_EQ(window.Journal().back(), "x=" + c.echo);
-    EXPECT_EQ(window.Text(Register::X), c.typed) << "a read never changes the register";
+    EXPECT_EQ(window_.Journal().back(), "x=" + c.echo);
+    EXPECT_EQ(window_.Text(Register::X), c.typed) << "a read never changes the register";
   }
-  EXPECT_EQ(window.Journal().size(), std::size(cases));
-  EXPECT_TRUE(window.Boxes().empty());
+  EXPECT_EQ(window_.Journal().size(), std::size(cases));
+  EXPECT_TRUE(window_.Boxes().empty());
 }
 
 TEST_F(RegisterMachine, ReadOfYEchoesWithItsLetter) {
-  window.Type(Register::Y, "123456.789");
-  window.Type(Register::X, "junk");
-  calc.ActiveIsX = false;
+  window_.Type(Register::Y, "123456.789");
+  window_.Type(Register::X, "junk");
+  calc_.ActiveIsX = false;
   const auto [status, value] = Read();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(value, 123456.789L);
-  EXPECT_EQ(window.Changes(), std::vector<std::string>{"AppendJournalLine(y=123456.789)"});
+  EXPECT_EQ(window_.Changes(), std::vector<std::string>{"AppendJournalLine(y=123456.789)"});
 }
 
 TEST_F(RegisterMachine, RefusedOperandIsMarkedAndReported) {
-  window.Type(Register::X, "  1,5,3 ");
-  window.Type(Register::Y, "7");
+  window_.Type(Register::X, "  1,5,3 ");
+  window_.Type(Register::Y, "7");
   const auto [status, value] = Read();
   EXPECT_EQ(status, 4);
   const std::vector<std::string> expected = {
       "SetRegisterText(X, 1,5,3 Błąd)",
       "ShowWarningBox( Błąd!, Dana nie jest liczbą)",
   };
-  EXPECT_EQ(window.Changes(), expected);
-  EXPECT_EQ(window.Text(Register::Y), "7");
-  EXPECT_TRUE(window.Journal().empty());
+  EXPECT_EQ(window_.Changes(), expected);
+  EXPECT_EQ(window_.Text(Register::Y), "7");
+  EXPECT_TRUE(window_.Journal().empty());
 }
 
 // The typed reading that the operations use: the value, or nothing once the refusal has run.
 TEST_F(RegisterMachine, ActiveOperandIsTheValueOrNothing) {
-  window.Type(Register::X, "2,5");
-  EXPECT_EQ(ReadActiveOperand(calc), std::optional<long double>(2.5L));
-  window.Type(Register::X, "2,5,");
-  EXPECT_EQ(ReadActiveOperand(calc), std::nullopt);
-  EXPECT_EQ(window.Text(Register::X), "2,5, Błąd");
-  EXPECT_EQ(window.Journal(), std::vector<std::string>{"x=2.5"});
-  EXPECT_EQ(window.Boxes().size(), 1U);
+  window_.Type(Register::X, "2,5");
+  EXPECT_EQ(ReadActiveOperand(calc_), std::optional<long double>(2.5L));
+  window_.Type(Register::X, "2,5,");
+  EXPECT_EQ(ReadActiveOperand(calc_), std::nullopt);
+  EXPECT_EQ(window_.Text(Register::X), "2,5, Błąd");
+  EXPECT_EQ(window_.Journal(), std::vector<std::string>{"x=2.5"});
+  EXPECT_EQ(window_.Boxes().size(), 1U);
 }
 
 TEST_F(RegisterMachine, OverflowingOperandFaultsBeforeAnythingIsWritten) {
   for (const char* text : {"1e4933", "-2e4932", "1e5119"}) {
-    window.Type(Register::X, text);
+    window_.Type(Register::X, text);
     try {
       Read();
       ADD_FAILURE() << text << " did not fault";
@@ -153,9 +153,9 @@ TEST_F(RegisterMachine, OverflowingOperandFaultsBeforeAnythingIsWritten) {
       EXPECT_EQ(fault.Kind(), FaultKind::Overflow);
       EXPECT_STREQ(fault.what(), "Floating point overflow");
     }
-    EXPECT_EQ(window.Text(Register::X), text);
+    EXPECT_EQ(window_.Text(Register::X), text);
   }
-  EXPECT_TRUE(window.Changes().empty());
+  EXPECT_TRUE(window_.Changes().empty());
 }
 
 TEST_F(RegisterMachine, MarkerIsCutWithTheText) {
@@ -168,29 +168,29 @@ TEST_F(RegisterMachine, MarkerIsCutWithTheText) {
       {t27, t27},         {t27 + "bcd", t27},   {"1x Błąd", "1x Błąd Błąd"},
   };
   for (const Case& c : cases) {
-    window.Type(Register::X, c.typed);
-    FailActive(calc, NotANumber);
-    EXPECT_EQ(window.Text(Register::X), c.marked) << c.typed;
+    window_.Type(Register::X, c.typed);
+    FailActive(calc_, NotANumber);
+    EXPECT_EQ(window_.Text(Register::X), c.marked) << c.typed;
   }
-  EXPECT_EQ(window.Boxes().size(), std::size(cases)) << "the box is shown even when no marker is visible";
+  EXPECT_EQ(window_.Boxes().size(), std::size(cases)) << "the box is shown even when no marker is visible";
 }
 
 TEST_F(RegisterMachine, FailActiveMarksTheDesignatedRegisterOnly) {
-  window.Type(Register::X, "x");
-  window.Type(Register::Y, "y");
-  calc.ActiveIsX = false;
-  FailActive(calc, NumberTooLarge);
-  FailActive(calc, NumberTooLarge);
-  EXPECT_EQ(window.Text(Register::Y), "y Błąd Błąd");
-  EXPECT_EQ(window.Text(Register::X), "x");
-  EXPECT_EQ(window.Boxes().back().text, "Liczba jest za duża");
+  window_.Type(Register::X, "x");
+  window_.Type(Register::Y, "y");
+  calc_.ActiveIsX = false;
+  FailActive(calc_, NumberTooLarge);
+  FailActive(calc_, NumberTooLarge);
+  EXPECT_EQ(window_.Text(Register::Y), "y Błąd Błąd");
+  EXPECT_EQ(window_.Text(Register::X), "x");
+  EXPECT_EQ(window_.Boxes().back().text, "Liczba jest za duża");
 }
 
 TEST_F(RegisterMachine, RegisterIsMarkedBeforeTheBoxOpens) {
-  window.Type(Register::X, "abc");
+  window_.Type(Register::X, "abc");
   std::string shownWhileOpen;
-  window.onWarningBox = [&](const FakeCalcWindow::Box&) { shownWhileOpen = window.Text(Register::X); };
-  FailActive(calc, ZeroNumber);
+  window_.onWarningBox = [&](const FakeCalcWindow::Box&) { shownWhileOpen = window_.Text(Register::X); };
+  FailActive(calc_, ZeroNumber);
   EXPECT_EQ(shownWhileOpen, "abc Błąd");
 }
 
@@ -206,15 +206,15 @@ TEST_F(RegisterMachine, ShowErrorMessageTextsAndCaption) {
       "Liczba podnoszona do potęgi jest ujemna",
       "???",
   };
-  for (int code = 0; code <= 8; ++code) ShowErrorMessage(calc, code);
-  ShowErrorMessage(calc, 255);
-  ASSERT_EQ(window.Boxes().size(), 10U);
+  for (int code = 0; code <= 8; ++code) ShowErrorMessage(calc_, code);
+  ShowErrorMessage(calc_, 255);
+  ASSERT_EQ(window_.Boxes().size(), 10U);
   for (int code = 0; code <= 8; ++code) {
-    EXPECT_EQ(window.Boxes()[code].caption, " Błąd!");
-    EXPECT_EQ(window.Boxes()[code].text, messages[code]) << code;
+    EXPECT_EQ(window_.Boxes()[code].caption, " Błąd!");
+    EXPECT_EQ(window_.Boxes()[code].text, messages[code]) << code;
   }
-  EXPECT_EQ(window.Boxes()[9].text, "???");
-  EXPECT_EQ(window.Changes().size(), 10U) << "the box alone; no register, no journal";
+  EXPECT_EQ(window_.Boxes()[9].text, "???");
+  EXPECT_EQ(window_.Changes().size(), 10U) << "the box alone; no register, no journal";
 }
 
 }  // namespace

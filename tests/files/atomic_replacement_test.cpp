@@ -27,7 +27,7 @@ using vor::viewer::testing::ReadBytes;
 using vor::viewer::testing::TempDir;
 using vor::viewer::testing::WriteBytes;
 
-const std::string Victim = "someone else's file\n";
+const std::string kVictim = "someone else's file\n";
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -41,23 +41,23 @@ bool IsPlainFile(const std::string& path) { return fs::is_regular_file(fs::symli
 class Replacement : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(dir / "folder");
-    WriteBytes(dir / "victim", Victim);
+    fs::create_directory(dir_ / "folder");
+    WriteBytes(dir_ / "victim", kVictim);
     oldUmask_ = ::umask(022);
   }
   void TearDown() override {
     ::umask(oldUmask_);
-    EXPECT_EQ(ReadBytes(dir / "victim"), Victim) << "a link was written through";
+    EXPECT_EQ(ReadBytes(dir_ / "victim"), kVictim) << "a link was written through";
   }
-  std::string Target() const { return dir / "folder/journal.txt"; }
+  std::string Target() const { return dir_ / "folder/journal.txt"; }
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir / "folder")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir_ / "folder")) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  TempDir dir;
+  TempDir dir_;
   mode_t oldUmask_ = 022;
 };
 
@@ -90,7 +90,7 @@ TEST_F(Replacement, ReplacesTheFileWholeKeepingItsMode) {
 }
 
 TEST_F(Replacement, ATargetNamedAsLongAsANameMayBe) {
-  const std::string target = dir / ("folder/" + std::string(NAME_MAX, 'j'));
+  const std::string target = dir_ / ("folder/" + std::string(NAME_MAX, 'j'));
   WriteBytes(target, "old\n");
   EXPECT_EQ(WriteFileAtomically(target, "new\n"), 0);
   EXPECT_EQ(ReadBytes(target), "new\n");
@@ -124,7 +124,7 @@ TEST_F(Replacement, TemporaryNamesCannotBeForeseen) {
 }
 
 TEST_F(Replacement, ALinkAtTheTargetIsReplacedNotFollowed) {
-  fs::create_symlink(dir / "victim", Target());
+  fs::create_symlink(dir_ / "victim", Target());
   EXPECT_EQ(WriteFileAtomically(Target(), "new\n"), 0);
   EXPECT_TRUE(IsPlainFile(Target()));
   EXPECT_EQ(ReadBytes(Target()), "new\n");
@@ -134,21 +134,21 @@ TEST_F(Replacement, ALinkAtTheTargetIsReplacedNotFollowed) {
 TEST_F(Replacement, ALinkAtATemporaryNameIsPassedOver) {
   // The first names drawn are taken by links, a dangling one among them.
   std::vector<std::string> parts = {"taken1", "taken2", "fresh"};
-  fs::create_symlink(dir / "victim", dir / "folder/.vor-taken1.tmp");
-  fs::create_symlink(dir / "nowhere", dir / "folder/.vor-taken2.tmp");
+  fs::create_symlink(dir_ / "victim", dir_ / "folder/.vor-taken1.tmp");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "folder/.vor-taken2.tmp");
   std::size_t drawn = 0;
   AtomicReplacement temp(Target(), [&] { return parts.at(drawn++); });
   ASSERT_EQ(temp.Error(), 0);
-  EXPECT_EQ(temp.TempPath(), dir / "folder/.vor-fresh.tmp");
+  EXPECT_EQ(temp.TempPath(), dir_ / "folder/.vor-fresh.tmp");
   ASSERT_EQ(::write(temp.Descriptor(), "new\n", 4), 4);
   EXPECT_EQ(temp.Commit(), 0);
   EXPECT_EQ(ReadBytes(Target()), "new\n");
-  EXPECT_FALSE(fs::exists(dir / "nowhere")) << "the dangling link was followed";
-  EXPECT_TRUE(fs::is_symlink(dir / "folder/.vor-taken1.tmp"));  // not ours to remove
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << "the dangling link was followed";
+  EXPECT_TRUE(fs::is_symlink(dir_ / "folder/.vor-taken1.tmp"));  // not ours to remove
 }
 
 TEST_F(Replacement, WhenEveryNameIsTakenNothingIsWritten) {
-  fs::create_symlink(dir / "victim", dir / "folder/.vor-taken.tmp");
+  fs::create_symlink(dir_ / "victim", dir_ / "folder/.vor-taken.tmp");
   AtomicReplacement temp(Target(), [] { return std::string("taken"); });
   EXPECT_EQ(temp.Error(), EEXIST);
   EXPECT_EQ(temp.Descriptor(), -1);
@@ -177,9 +177,9 @@ TEST_F(Replacement, AFailedRenameRemovesTheTemporary) {
 TEST_F(Replacement, AFolderThatCannotBeWrittenIsReported) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
   WriteBytes(Target(), "old\n");
-  ::chmod((dir / "folder").c_str(), 0555);
+  ::chmod((dir_ / "folder").c_str(), 0555);
   EXPECT_EQ(WriteFileAtomically(Target(), "new\n"), EACCES);
-  ::chmod((dir / "folder").c_str(), 0755);
+  ::chmod((dir_ / "folder").c_str(), 0755);
   EXPECT_EQ(ReadBytes(Target()), "old\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"journal.txt"});
 }

@@ -59,7 +59,7 @@ inline std::optional<vor::viewer::TextMatch> QtBackward(std::string_view text, s
 // first (SearchAsciiCharacters of them), then every character of the upper half of
 // Windows-1250 (the Polish letters among them), then a few letters outside it that
 // fold onto ASCII or that ASCII letters become in upper or lower case.
-inline constexpr std::size_t SearchAsciiCharacters = 14;
+inline constexpr std::size_t kSearchAsciiCharacters = 14;
 inline std::vector<std::string> SearchAlphabet() {
   std::vector<std::string> alphabet;
   for (const char c : std::string_view("aAbBkKsSzZ09 .")) alphabet.emplace_back(1, c);

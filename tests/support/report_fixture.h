@@ -37,12 +37,12 @@ class ReportDirectory : public testing::Test {
   // Writes zadanie.rpt and makes zadanie.vor the current task.
   void UseReport(std::string_view bytes) {
     WriteFile("zadanie.rpt", bytes);
-    vor::viewer::SetTaskFile(state, PathOf("zadanie.vor"));
+    vor::viewer::SetTaskFile(state_, PathOf("zadanie.vor"));
   }
 
   vor::viewer::testing::TempDir scratch_;
   std::filesystem::path dir_{scratch_.Dir()};
-  vor::viewer::ViewerState state;
+  vor::viewer::ViewerState state_;
 };
 
 }  // namespace vor::report_test

@@ -73,8 +73,8 @@ std::string FormatBannerTime(const QTime& time, const RegionalTimeFormat& format
   return format.markerFirst ? marker + " " + text : text + " " + marker;
 }
 
-std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
-                                                        const QLocale& locale) {
+std::array<std::string, kReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
+                                                         const QLocale& locale) {
   const std::string date = Utf8(locale.toString(loadedAt.date(), QLocale::ShortFormat));
   const std::string time = FormatBannerTime(loadedAt.time(), TimeFormatOf(locale));
   return {"MIRT/VOR - wersja 1.1    Raport wykonania zadania: " + taskName, "Data : " + date + "        Czas : " + time,

@@ -24,11 +24,11 @@ RegionalTimeFormat TimeFormatOf(const QLocale& locale);
 // or "9:05:07 AM". UTF-8.
 std::string FormatBannerTime(const QTime& time, const RegionalTimeFormat& format);
 
-inline constexpr int ReportBannerLines = 3;
+inline constexpr int kReportBannerLines = 3;
 
 // The three banner lines, UTF-8. `taskName` is the task's file name as the system gave it;
 // the date is the locale's short date, the time as FormatBannerTime.
-std::array<std::string, ReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
-                                                        const QLocale& locale);
+std::array<std::string, kReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
+                                                         const QLocale& locale);
 
 }  // namespace vor::viewer

@@ -31,15 +31,15 @@ struct ChunkMasks {
   std::uint64_t filter = 0;  // kFilterBytes
 };
 
-enum ByteKind : std::uint8_t { kEnd = 1, kCr = 2, kHigh = 4, kFilter = 8 };
+enum ByteKind : std::uint8_t { End = 1, Cr = 2, High = 4, Filter = 8 };
 
 constexpr std::array<std::uint8_t, 256> kKindOfByte = [] {
   std::array<std::uint8_t, 256> kinds{};
-  kinds['\n'] = kEnd;
-  kinds[static_cast<unsigned char>(kEndOfData)] = kEnd;
-  kinds['\r'] = kCr;
-  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = kHigh;
-  for (const unsigned char byte : kFilterBytes) kinds[byte] |= kFilter;
+  kinds['\n'] = End;
+  kinds[static_cast<unsigned char>(kEndOfData)] = End;
+  kinds['\r'] = Cr;
+  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = High;
+  for (const unsigned char byte : kFilterBytes) kinds[byte] |= Filter;
   return kinds;
 }();
 
@@ -48,10 +48,10 @@ ChunkMasks ScalarMasks(const char* p, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t kind = kKindOfByte[static_cast<unsigned char>(p[i])];
     const std::uint64_t bit = std::uint64_t{1} << i;
-    if ((kind & kEnd) != 0) masks.ends |= bit;
-    if ((kind & kCr) != 0) masks.crs |= bit;
-    if ((kind & kHigh) != 0) masks.high |= bit;
-    if ((kind & kFilter) != 0) masks.filter |= bit;
+    if ((kind & End) != 0) masks.ends |= bit;
+    if ((kind & Cr) != 0) masks.crs |= bit;
+    if ((kind & High) != 0) masks.high |= bit;
+    if ((kind & Filter) != 0) masks.filter |= bit;
   }
   return masks;
 }
@@ -144,7 +144,7 @@ char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, c
 bool ReportBodyReader::Feed(std::string_view bytes) {
   if (ended_) return false;
   // Every byte at its longest in UTF-8; a line end is one of the bytes.
-  char* out = sink_.LineRoom((earlier_.size() + bytes.size()) * MaxUtf8BytesPerReportByte + 1);
+  char* out = sink_.LineRoom((earlier_.size() + bytes.size()) * kMaxUtf8BytesPerReportByte + 1);
   const char* const begin = bytes.data();
   std::size_t lineStart = 0;
 #if defined(__SSE2__)
@@ -189,7 +189,7 @@ void ReportBodyReader::Finish() {
   if (ended_) return;
   ended_ = true;
   if (earlier_.empty()) return;
-  char* out = sink_.LineRoom(earlier_.size() * MaxUtf8BytesPerReportByte + 1);
+  char* out = sink_.LineRoom(earlier_.size() * kMaxUtf8BytesPerReportByte + 1);
   ShowLine(earlier_, marks_, out);
 }
 

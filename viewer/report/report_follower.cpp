@@ -88,7 +88,7 @@ void ReportFollower::Noticed(bool inFolder) {
 std::chrono::milliseconds ReportFollower::DueIn(Time now) const {
   if (!lastReload_) return std::chrono::milliseconds::zero();
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - *lastReload_);
-  return std::max(MinimumGap - since, std::chrono::milliseconds::zero());
+  return std::max(kMinimumGap - since, std::chrono::milliseconds::zero());
 }
 
 // A report that cannot be read is reported once, until it is read again; a
@@ -107,7 +107,7 @@ void ReportFollower::Schedule(std::chrono::milliseconds delay) { timer_->Start(d
 void ReportFollower::Step() {
   if (!pending_) return;
   if (report_.Busy()) {
-    Schedule(BusyRetry);
+    Schedule(kBusyRetry);
     return;
   }
   const Time now = clock_();

@@ -42,9 +42,9 @@ class ReportFollower {
   using Time = std::chrono::steady_clock::time_point;
   using Clock = std::function<Time()>;
   // Between two reloads while the report keeps changing.
-  static constexpr std::chrono::milliseconds MinimumGap{500};
+  static constexpr std::chrono::milliseconds kMinimumGap{500};
   // How often a reload that waits for a dialog looks again.
-  static constexpr std::chrono::milliseconds BusyRetry{250};
+  static constexpr std::chrono::milliseconds kBusyRetry{250};
 
   explicit ReportFollower(FollowedReport& report);
   ~ReportFollower();

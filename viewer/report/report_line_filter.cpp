@@ -23,26 +23,26 @@ bool Contains(std::string_view line, std::string_view word) { return line.find(w
 // finds which are present; the steps themselves only ever delete bytes or write '-'
 // and '|', so a byte absent at the start stays absent.
 enum Trigger : std::uint8_t {
-  kLessThan = 1 << 0,      // "<Enter>"
-  kCapitalW = 1 << 1,      // "WIERSZ"
-  kCapitalK = 1 << 2,      // "KOLUMN"
-  kBang = 1 << 3,          // "!!"
-  kGreaterThan = 1 << 4,   // every prompt ends with it
-  kTopCorner = 1 << 5,     // DA
-  kBottomCorner = 1 << 6,  // C0
-  kBar = 1 << 7,           // B3
+  LessThan = 1 << 0,      // "<Enter>"
+  CapitalW = 1 << 1,      // "WIERSZ"
+  CapitalK = 1 << 2,      // "KOLUMN"
+  Bang = 1 << 3,          // "!!"
+  GreaterThan = 1 << 4,   // every prompt ends with it
+  TopCorner = 1 << 5,     // DA
+  BottomCorner = 1 << 6,  // C0
+  Bar = 1 << 7,           // B3
 };
 
 constexpr std::array<std::uint8_t, 256> kTriggerOfByte = [] {
   std::array<std::uint8_t, 256> table{};
-  table['<'] = kLessThan;
-  table['W'] = kCapitalW;
-  table['K'] = kCapitalK;
-  table['!'] = kBang;
-  table['>'] = kGreaterThan;
-  table[0xDA] = kTopCorner;
-  table[0xC0] = kBottomCorner;
-  table[0xB3] = kBar;
+  table['<'] = LessThan;
+  table['W'] = CapitalW;
+  table['K'] = CapitalK;
+  table['!'] = Bang;
+  table['>'] = GreaterThan;
+  table[0xDA] = TopCorner;
+  table[0xC0] = BottomCorner;
+  table[0xB3] = Bar;
   return table;
 }();
 
@@ -81,12 +81,12 @@ std::uint8_t TriggersIn(std::string_view line) {
   return a | b | c | d;
 }
 
-constexpr std::uint8_t kEmptyingTriggers = kLessThan | kCapitalW | kCapitalK;
+constexpr std::uint8_t kEmptyingTriggers = LessThan | CapitalW | CapitalK;
 
 bool HoldsEmptyingWord(std::string_view line, std::uint8_t triggers) {
-  return ((triggers & kLessThan) != 0 && Contains(line, kEmptyingWords[0])) ||
-         ((triggers & kCapitalW) != 0 && Contains(line, kEmptyingWords[1])) ||
-         ((triggers & kCapitalK) != 0 && Contains(line, kEmptyingWords[2]));
+  return ((triggers & LessThan) != 0 && Contains(line, kEmptyingWords[0])) ||
+         ((triggers & CapitalW) != 0 && Contains(line, kEmptyingWords[1])) ||
+         ((triggers & CapitalK) != 0 && Contains(line, kEmptyingWords[2]));
 }
 
 // Byte by byte: the prompts are four to eight bytes long, too short for a call to pay.
@@ -196,18 +196,18 @@ void ConvertBars(std::string& line) {
 
 // Steps 4 to 7, those that rewrite the line, given the triggers found in it.
 void RewriteLine(std::string& line, std::uint8_t triggers) {
-  if ((triggers & kBang) != 0) {
+  if ((triggers & Bang) != 0) {
     const std::size_t bang = line.find("!!");
     if (bang != std::string::npos) line.erase(bang, 1);
   }
-  if ((triggers & kGreaterThan) != 0 && RemovePrompts(line)) Trim(line);
-  if ((triggers & kTopCorner) != 0) {
+  if ((triggers & GreaterThan) != 0 && RemovePrompts(line)) Trim(line);
+  if ((triggers & TopCorner) != 0) {
     FillBoxRun(line, FindPairByFirst(line, kTopOpening[0], kTopOpening[1]), kTopClosing);
   }
-  if ((triggers & kBottomCorner) != 0) {
+  if ((triggers & BottomCorner) != 0) {
     FillBoxRun(line, FindPairByFirst(line, kBottomOpening[0], kBottomOpening[1]), kBottomClosing);
   }
-  if ((triggers & kBar) != 0) ConvertBars(line);
+  if ((triggers & Bar) != 0) ConvertBars(line);
 }
 
 }  // namespace

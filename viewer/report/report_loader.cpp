@@ -30,7 +30,7 @@ class BatchSink final : public ShownLineSink {
   explicit BatchSink(ReportOutput& output) : output_(output) {}
 
   char* LineRoom(std::size_t bytes) override {
-    if (used_ >= ReportOutputBatchBytes || capacity_ - used_ < bytes) Flush();
+    if (used_ >= kReportOutputBatchBytes || capacity_ - used_ < bytes) Flush();
     if (capacity_ < bytes) {
       // Empty once flushed: nothing is copied, and the old buffer is gone before the new one comes.
       utf8_.reset();
@@ -50,8 +50,8 @@ class BatchSink final : public ShownLineSink {
 
  private:
   // Room for a batch and the feed that completes it, at its longest in UTF-8.
-  static constexpr std::size_t kCapacity = 2 * ReportOutputBatchBytes;
-  static_assert(kCapacity - ReportOutputBatchBytes >= MaxUtf8BytesPerReportByte * TextFileBufferSize + 1);
+  static constexpr std::size_t kCapacity = 2 * kReportOutputBatchBytes;
+  static_assert(kCapacity - kReportOutputBatchBytes >= kMaxUtf8BytesPerReportByte * kTextFileBufferSize + 1);
 
   ReportOutput& output_;
   std::unique_ptr<char[]> utf8_;  // the first used_ bytes are whole decoded lines
@@ -125,7 +125,7 @@ std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClo
   // An output that keeps a ReportText gets the lines written straight into it, which
   // takes the whole body at its longest without ever moving.
   if (ReportText* text = output.Text()) {
-    text->Reserve(report.BytesLeft() * MaxUtf8BytesPerReportByte + 1);
+    text->Reserve(report.BytesLeft() * kMaxUtf8BytesPerReportByte + 1);
     TextSink sink(*text);
     ReadBody(report, sink);
     output.TextWritten();

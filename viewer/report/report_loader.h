@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 3> ReportEndMarkers = {
 
 // Body lines are handed to the output once this many bytes of them have gathered, before
 // a line too long to join them, and at the end.
-inline constexpr std::size_t ReportOutputBatchBytes = 1024 * 1024;
+inline constexpr std::size_t kReportOutputBatchBytes = 1024 * 1024;
 
 // The local date and time for the banner; tests give a fixed one.
 using LocalClock = std::function<QDateTime()>;

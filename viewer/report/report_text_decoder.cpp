@@ -29,7 +29,7 @@ char* DecodeReportText(std::string_view windows1250, char* out) {
 
 void AppendDecodedReportText(std::string& utf8, std::string_view windows1250) {
   const std::size_t start = utf8.size();
-  utf8.resize(start + windows1250.size() * MaxUtf8BytesPerReportByte);
+  utf8.resize(start + windows1250.size() * kMaxUtf8BytesPerReportByte);
   const char* const end = DecodeReportText(windows1250, utf8.data() + start);
   utf8.resize(static_cast<std::size_t>(end - utf8.data()));
 }

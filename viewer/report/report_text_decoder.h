@@ -11,13 +11,13 @@
 namespace vor::viewer {
 
 // The most UTF-8 bytes that one Windows-1250 byte becomes.
-inline constexpr std::size_t MaxUtf8BytesPerReportByte = 3;
+inline constexpr std::size_t kMaxUtf8BytesPerReportByte = 3;
 
 namespace report_decoding {
 
 // The UTF-8 of one byte from 80 hex up: its bytes, padded, and how many there are.
 struct Utf8Sequence {
-  std::array<char, MaxUtf8BytesPerReportByte> bytes{};
+  std::array<char, kMaxUtf8BytesPerReportByte> bytes{};
   std::size_t length = 0;
 };
 
@@ -36,9 +36,9 @@ constexpr Utf8Sequence EncodeUtf8(char16_t c) {
   return sequence;
 }
 
-inline constexpr std::array<Utf8Sequence, 128> HighHalfUtf8 = [] {
+inline constexpr std::array<Utf8Sequence, 128> kHighHalfUtf8 = [] {
   std::array<Utf8Sequence, 128> table;
-  for (std::size_t i = 0; i < table.size(); ++i) table[i] = EncodeUtf8(Windows1250HighHalf[i]);
+  for (std::size_t i = 0; i < table.size(); ++i) table[i] = EncodeUtf8(kWindows1250HighHalf[i]);
   return table;
 }();
 
@@ -53,7 +53,7 @@ inline char* DecodeReportByte(char byte, char* out) {
     *out = byte;
     return out + 1;
   }
-  const report_decoding::Utf8Sequence& sequence = report_decoding::HighHalfUtf8[value - 0x80];
+  const report_decoding::Utf8Sequence& sequence = report_decoding::kHighHalfUtf8[value - 0x80];
   std::memcpy(out, sequence.bytes.data(), sequence.bytes.size());
   return out + sequence.length;
 }

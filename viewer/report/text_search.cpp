@@ -109,9 +109,9 @@ class ByteSet {
     Add(FirstUtf8Byte(folded));
     if (folded >= 'a' && folded <= 'z') Add(static_cast<unsigned char>(folded - ('a' - 'A')));
     if (folded >= kFirstStrayByte) return;
-    static const std::vector<std::pair<char32_t, char32_t>> unfoldings = BuildUnfoldings();
-    auto it = std::lower_bound(unfoldings.begin(), unfoldings.end(), std::pair<char32_t, char32_t>(folded, 0));
-    for (; it != unfoldings.end() && it->first == folded; ++it) {
+    static const std::vector<std::pair<char32_t, char32_t>> kUnfoldings = BuildUnfoldings();
+    auto it = std::lower_bound(kUnfoldings.begin(), kUnfoldings.end(), std::pair<char32_t, char32_t>(folded, 0));
+    for (; it != kUnfoldings.end() && it->first == folded; ++it) {
       Add(FirstUtf8Byte(it->second));
       oneByte_ = false;
     }

@@ -21,7 +21,7 @@ std::int32_t IoCodeFromErrno(int err) {
       return IoAccessDenied;
     case ENOSPC:
     case EDQUOT: return IoDiskFull;
-    default: return IoErrnoBase + err;
+    default: return kIoErrnoBase + err;
   }
 }
 

@@ -27,7 +27,7 @@ enum IoCode : std::int32_t {
 // Any other operating-system failure is recorded as IoErrnoBase + errno. Raw
 // errno values would collide with the table (EIO is 5, which would read
 // "File access denied"); above 1000 no code of the table can be hit.
-inline constexpr std::int32_t IoErrnoBase = 1000;
+inline constexpr std::int32_t kIoErrnoBase = 1000;
 
 // The record's code for an errno value of a failed open, read, write or close.
 std::int32_t IoCodeFromErrno(int err);

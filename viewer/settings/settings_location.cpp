@@ -15,7 +15,7 @@ namespace vor::viewer {
 
 namespace {
 
-constexpr const char* ConfigSubdir = "RaportVOR";
+constexpr const char* kConfigSubdir = "RaportVOR";
 
 std::string EnvironmentValue(const char* name) {
   const char* value = std::getenv(name);
@@ -84,7 +84,7 @@ SettingsFilePlaces ViewerSettingsFiles(const ViewerState& state, const std::vect
   if (!IsInstalledCopy(state.ExeDir, installedDirs) && IsWritableDir(state.ExeDir)) return {beside, beside};
   const std::string config = UserConfigDir();
   if (config.empty()) return {beside, {}};  // no home: read what there is, save nowhere
-  const std::string own = config + '/' + ConfigSubdir + '/' + state.ViewerParFile;
+  const std::string own = config + '/' + kConfigSubdir + '/' + state.ViewerParFile;
   if (Exists(own) || !IsReadableFile(beside)) return {own, own};
   return {beside, own};
 }

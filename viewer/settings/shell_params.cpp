@@ -12,13 +12,13 @@ namespace vor::viewer {
 
 namespace {
 
-constexpr std::string_view DefaultProgram = "*";
+constexpr std::string_view kDefaultProgram = "*";
 
 // The solver lives in its own folder "MIRT" under the program directory.
 std::string SolverDefault() { return std::string("MIRT") + PathDelimiter() + "VOR.EXE"; }
 
 void ResolveDefault(std::string& entry, const std::string& exeDir, const std::string& programName) {
-  if (entry == DefaultProgram) entry = exeDir + programName;
+  if (entry == kDefaultProgram) entry = exeDir + programName;
 }
 
 }  // namespace

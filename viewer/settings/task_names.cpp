@@ -53,7 +53,7 @@ void SetTaskFile(ViewerState& state, std::string_view path) {
 
 bool TaskFileExists(const ViewerState& state, std::string_view name) {
   // On Linux "..." is a legal file name; the initial state must still mean no report.
-  if (state.TaskDir.empty() && name == NoReportName) return false;
+  if (state.TaskDir.empty() && name == kNoReportName) return false;
   const std::string path = state.TaskDir + std::string(name);
   if (vor::files::HasEmbeddedNul(path)) return false;
   struct stat st {};

@@ -22,7 +22,7 @@ struct TaskFileNames {
 // What SetTaskFile derives from a path: name after the last separator, the
 // directory up to and including it, and the name with its extension (from the
 // last full stop) replaced by reportExt, or reportExt appended.
-TaskFileNames SplitTaskPath(std::string_view path, std::string_view reportExt, PathStyle style = NativePathStyle);
+TaskFileNames SplitTaskPath(std::string_view path, std::string_view reportExt, PathStyle style = kNativePathStyle);
 
 // Sets TaskName, TaskDir and ReportName from a task file path. Checks nothing.
 void SetTaskFile(ViewerState& state, std::string_view path);

@@ -18,9 +18,9 @@ namespace vor::viewer {
 
 namespace {
 
-constexpr std::size_t BufferSize = TextFileBufferSize;
-constexpr char EndOfData = '\x1A';
-constexpr std::size_t MaxTokenLength = 32;
+constexpr std::size_t kBufferSize = kTextFileBufferSize;
+constexpr char kEndOfData = '\x1A';
+constexpr std::size_t kMaxTokenLength = 32;
 
 // Appends bytes, leaving out every CR.
 void AppendWithoutCr(std::string& text, const char* bytes, std::size_t count) {
@@ -73,7 +73,7 @@ void TextFile::OpenForReading(const std::string& path) {
   unreadBytes_ =
       ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : std::numeric_limits<std::uint64_t>::max();
   ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-  buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   mode_ = Mode::Reading;
 }
 
@@ -88,7 +88,7 @@ void TextFile::OpenForWriting(const std::string& path) {
     Release();
     return;
   }
-  buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   mode_ = Mode::Writing;
 }
 
@@ -99,7 +99,7 @@ void TextFile::OpenForWriting(int descriptor) {
     errors_.Record(IoCodeFromErrno(errno));
     return;
   }
-  buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   mode_ = Mode::Writing;
 }
 
@@ -107,7 +107,7 @@ void TextFile::OpenForWriting(int descriptor) {
 // is recorded and ends the data, so reading loops always finish.
 bool TextFile::Fill() {
   if (!Read()) return false;
-  if (const void* eof = std::memchr(buffer_.get(), EndOfData, end_)) {
+  if (const void* eof = std::memchr(buffer_.get(), kEndOfData, end_)) {
     end_ = static_cast<std::size_t>(static_cast<const char*>(eof) - buffer_.get());
     dataEnded_ = true;
   }
@@ -118,7 +118,7 @@ bool TextFile::Fill() {
 bool TextFile::Read() {
   if (dataEnded_) return false;
   pos_ = end_ = 0;
-  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(BufferSize, unreadBytes_));
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kBufferSize, unreadBytes_));
   ssize_t got = 0;
   do {
     got = wanted > 0 ? ::read(fd_, buffer_.get(), wanted) : 0;
@@ -232,7 +232,7 @@ std::int32_t TextFile::ReadInteger() {
   }
   if (c < 0) return 0;
   std::string token;
-  while (token.size() < MaxTokenLength && (c = Peek()) > 0x20) {
+  while (token.size() < kMaxTokenLength && (c = Peek()) > 0x20) {
     token.push_back(static_cast<char>(c));
     ++pos_;
   }
@@ -262,8 +262,8 @@ void TextFile::WriteText(std::string_view text) {
     return;
   }
   while (!text.empty()) {
-    if (end_ == BufferSize) Flush();
-    const std::size_t part = std::min(text.size(), BufferSize - end_);
+    if (end_ == kBufferSize) Flush();
+    const std::size_t part = std::min(text.size(), kBufferSize - end_);
     std::memcpy(buffer_.get() + end_, text.data(), part);
     end_ += part;
     text.remove_prefix(part);

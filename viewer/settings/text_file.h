@@ -26,7 +26,7 @@ namespace vor::viewer {
 
 // Bytes read from the file at a time; large enough that a report of hundreds of
 // megabytes is read at disk speed.
-inline constexpr std::size_t TextFileBufferSize = 256 * 1024;
+inline constexpr std::size_t kTextFileBufferSize = 256 * 1024;
 
 class TextFile {
  public:

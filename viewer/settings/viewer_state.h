@@ -15,14 +15,14 @@
 namespace vor::viewer {
 
 // The report name that stands for no report at all (the initial ReportName).
-inline constexpr std::string_view NoReportName = "...";
+inline constexpr std::string_view kNoReportName = "...";
 
 struct ViewerState {
   std::string ExeDir;  // program directory ending in its delimiter; empty until UpdateExeDir
   std::string ShellParFile = "DADivuza.par";
   std::string ViewerParFile = "Raport.par";
   std::string ReportExt = ".rpt";
-  std::string ReportName{NoReportName};    // file name of the current report
+  std::string ReportName{kNoReportName};   // file name of the current report
   std::string TaskName = "Bez_Nazwy.VOR";  // file name of the current task
   std::string TaskDir;                     // directory of the current task with its final separator
 

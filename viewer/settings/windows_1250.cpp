@@ -33,9 +33,9 @@ Decoded DecodeUtf8(std::string_view text) {
   if (lead < 0x80) return {lead, 1, true};
   const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
   if (length == 0) return {0, 1, false};
-  constexpr std::array<char32_t, 5> Minimum = {0, 0, 0x80, 0x800, 0x10000};  // shortest form of each length
+  constexpr std::array<char32_t, 5> kMinimum = {0, 0, 0x80, 0x800, 0x10000};  // shortest form of each length
   char32_t c = lead & (0x7F >> length);
-  const char32_t minimum = Minimum[length];
+  const char32_t minimum = kMinimum[length];
   if (text.size() < length) return {0, 1, false};
   for (std::size_t i = 1; i < length; ++i) {
     if ((byte(i) & 0xC0) != 0x80) return {0, 1, false};
@@ -47,8 +47,8 @@ Decoded DecodeUtf8(std::string_view text) {
 
 char EncodeChar(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
-  for (std::size_t i = 0; i < Windows1250HighHalf.size(); ++i) {
-    if (Windows1250HighHalf[i] == c) return static_cast<char>(0x80 + i);
+  for (std::size_t i = 0; i < kWindows1250HighHalf.size(); ++i) {
+    if (kWindows1250HighHalf[i] == c) return static_cast<char>(0x80 + i);
   }
   return '?';
 }
@@ -63,7 +63,7 @@ std::string Windows1250ToUtf8(std::string_view bytes) {
     if (byte < 0x80) {
       out.push_back(b);
     } else {
-      AppendUtf8(out, Windows1250HighHalf[byte - 0x80]);
+      AppendUtf8(out, kWindows1250HighHalf[byte - 0x80]);
     }
   }
   return out;

@@ -61,12 +61,12 @@ void FindBar::Open() {
 
 void FindBar::ShowOutcome(FindOutcome outcome, bool forward) {
   switch (outcome) {
-    case FindOutcome::kFound: message_->clear(); break;
-    case FindOutcome::kFoundAfterWrapping:
+    case FindOutcome::Found: message_->clear(); break;
+    case FindOutcome::FoundAfterWrapping:
       message_->setText(forward ? QStringLiteral("Przeszukano do końca, dalej od początku")
                                 : QStringLiteral("Przeszukano do początku, dalej od końca"));
       break;
-    case FindOutcome::kNotFound: message_->setText(QStringLiteral("Nie znaleziono")); break;
+    case FindOutcome::NotFound: message_->setText(QStringLiteral("Nie znaleziono")); break;
   }
 }
 

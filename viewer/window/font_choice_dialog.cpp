@@ -105,7 +105,7 @@ FontChoiceDialog::FontChoiceDialog(const QFont& start, QWidget* parent)
   UpdatePreview();
 }
 
-QFont FontChoiceDialog::selectedFont() const {
+QFont FontChoiceDialog::SelectedFont() const {
   QFont font(family_->currentFont().family());
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
@@ -117,6 +117,6 @@ QFont FontChoiceDialog::selectedFont() const {
   return font;
 }
 
-void FontChoiceDialog::UpdatePreview() { preview_->setFont(selectedFont()); }
+void FontChoiceDialog::UpdatePreview() { preview_->setFont(SelectedFont()); }
 
 }  // namespace vor::viewer

@@ -25,13 +25,13 @@ class FontChoiceDialog : public QDialog {
 
   // The font as chosen: family, point size, bold, italic; never underline or
   // strike-out.
-  QFont selectedFont() const;
+  QFont SelectedFont() const;
 
-  QFontComboBox* familyBox() const { return family_; }
-  QListWidget* sizeList() const { return sizes_; }
-  QListWidget* styleList() const { return styles_; }
-  QLabel* preview() const { return preview_; }
-  QDialogButtonBox* buttons() const { return buttons_; }
+  QFontComboBox* FamilyBox() const { return family_; }
+  QListWidget* SizeList() const { return sizes_; }
+  QListWidget* StyleList() const { return styles_; }
+  QLabel* Preview() const { return preview_; }
+  QDialogButtonBox* Buttons() const { return buttons_; }
 
  private:
   void UpdatePreview();

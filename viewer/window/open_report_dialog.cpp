@@ -21,12 +21,12 @@ void ColumnsAsWideAsTheirTexts(QFileDialog& dialog) {
   auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (files == nullptr) return;
   QHeaderView& header = *files->header();
-  constexpr int NameColumn = 0;
-  constexpr int DateColumn = 3;
-  if (header.count() <= DateColumn) return;
+  constexpr int kNameColumn = 0;
+  constexpr int kDateColumn = 3;
+  if (header.count() <= kDateColumn) return;
   header.setStretchLastSection(false);
-  header.setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
-  header.setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+  header.setSectionResizeMode(kNameColumn, QHeaderView::ResizeToContents);
+  header.setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ QList<QRect> ScreenAreas() {
 // The frame above the window's client area; a window not yet framed by the
 // desktop is assumed to get a title bar of the usual height.
 int TitleBarHeight(const QWidget& window) {
-  constexpr int UsualTitleBar = 24;
+  constexpr int kUsualTitleBar = 24;
   const int frameTop = window.geometry().top() - window.frameGeometry().top();
-  return frameTop > 0 ? frameTop : UsualTitleBar;
+  return frameTop > 0 ? frameTop : kUsualTitleBar;
 }
 
 // A drag is welcome only with one local file (dropped_report.h).
@@ -173,7 +173,7 @@ ReportOutcome TRaport_Form::ShowKeepingPlace() {
 }
 
 void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
-  const bool noReport = state_.ReportName == NoReportName;
+  const bool noReport = state_.ReportName == kNoReportName;
   follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, outcome);
 }
 

@@ -65,11 +65,11 @@ void ToPrimarySelection(std::string_view selected) {
 }
 
 void InstallAccessibilityOnce() {
-  static const bool installed = [] {
+  static const bool kInstalled = [] {
     QAccessible::installFactory(ReportTextViewAccessibleFactory);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
 }
 
 }  // namespace
@@ -395,7 +395,7 @@ FindOutcome ReportTextView::Find(const QString& needle, bool matchCase, bool for
   highlight_ = needle.toStdString();
   highlightMatchCase_ = matchCase;
   viewport()->update();
-  if (highlight_.empty()) return FindOutcome::kNotFound;
+  if (highlight_.empty()) return FindOutcome::NotFound;
   const std::string_view bytes = text_.Bytes();
   bool wrapped = false;
   std::optional<TextMatch> match = forward ? FindForward(bytes, highlight_, std::max(anchor_, caret_), matchCase)
@@ -405,9 +405,9 @@ FindOutcome ReportTextView::Find(const QString& needle, bool matchCase, bool for
     match = forward ? FindForward(bytes, highlight_, 0, matchCase)
                     : FindBackward(bytes, highlight_, bytes.size(), matchCase);
   }
-  if (!match) return FindOutcome::kNotFound;
+  if (!match) return FindOutcome::NotFound;
   SetSelection(match->offset, match->offset + match->length);
-  return wrapped ? FindOutcome::kFoundAfterWrapping : FindOutcome::kFound;
+  return wrapped ? FindOutcome::FoundAfterWrapping : FindOutcome::Found;
 }
 
 void ReportTextView::ClearHighlights() {

@@ -37,7 +37,7 @@ struct ViewPlace {
   bool atEnd = false;         // the last row was in view
 };
 
-enum class FindOutcome { kFound, kFoundAfterWrapping, kNotFound };
+enum class FindOutcome { Found, FoundAfterWrapping, NotFound };
 
 class ReportTextView : public QAbstractScrollArea {
   Q_OBJECT

@@ -11,7 +11,7 @@ namespace {
 
 // Where the body starts: after the banner's lines (the end when there is no body).
 std::size_t BodyStart(const ReportText& text) {
-  const auto bannerLines = static_cast<std::size_t>(ReportBannerLines);
+  const auto bannerLines = static_cast<std::size_t>(kReportBannerLines);
   return text.LineCount() > bannerLines ? text.LineStart(bannerLines) : text.Bytes().size();
 }
 

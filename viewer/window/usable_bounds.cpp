@@ -7,7 +7,7 @@ namespace vor::viewer {
 namespace {
 
 // Enough of a title bar to take hold of with the mouse.
-constexpr std::int64_t GripWidth = 100;
+constexpr std::int64_t kGripWidth = 100;
 
 // A span on one axis; 64 bits, as stored bounds may be anything a file holds.
 struct Span {
@@ -27,7 +27,7 @@ Span Vertical(const QRect& r) { return {r.top(), r.height()}; }
 // when narrower) lie on one screen.
 bool TitleBarOnAScreen(const Span& across, const Span& down, const QList<QRect>& screens, int titleHeight) {
   const Span titleBar{down.start, std::max(titleHeight, 1)};
-  const std::int64_t grip = std::min(GripWidth, across.length);
+  const std::int64_t grip = std::min(kGripWidth, across.length);
   return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
     return Overlap(titleBar, Vertical(screen)) == titleBar.length && Overlap(across, Horizontal(screen)) >= grip;
   });
@@ -56,11 +56,11 @@ Span Into(const Span& span, const Span& room) {
 OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& screens, int titleHeight) {
   const Span across{stored.left, stored.width};
   const Span down{stored.top, stored.height};
-  const bool largeEnough = stored.width >= SmallestUsableWidth && stored.height >= SmallestUsableHeight;
+  const bool largeEnough = stored.width >= kSmallestUsableWidth && stored.height >= kSmallestUsableHeight;
   if (screens.isEmpty() || (largeEnough && TitleBarOnAScreen(across, down, screens, titleHeight))) return stored;
 
-  const Span wide{across.start, std::max<std::int64_t>(across.length, SmallestUsableWidth)};
-  const Span high{down.start, std::max<std::int64_t>(down.length, SmallestUsableHeight)};
+  const Span wide{across.start, std::max<std::int64_t>(across.length, kSmallestUsableWidth)};
+  const Span high{down.start, std::max<std::int64_t>(down.length, kSmallestUsableHeight)};
   const QRect& screen = ScreenHoldingMostOf(wide, high, screens);
   const Span x = Into(wide, Horizontal(screen));
   const Span y = Into(high, Vertical(screen));

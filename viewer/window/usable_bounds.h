@@ -10,8 +10,8 @@ namespace vor::viewer {
 
 // The smallest window the viewer accepts from its settings: room for the
 // menu bar and a few lines of the report.
-inline constexpr int SmallestUsableWidth = 320;
-inline constexpr int SmallestUsableHeight = 200;
+inline constexpr int kSmallestUsableWidth = 320;
+inline constexpr int kSmallestUsableHeight = 200;
 
 // `stored` are outer bounds as the settings file keeps them (any values);
 // `screens` the screens' available areas, the primary one first; `titleHeight`

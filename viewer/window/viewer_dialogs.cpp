@@ -14,7 +14,7 @@ std::optional<QString> QtViewerDialogs::AskReportFile(QWidget* parent, const QSt
 std::optional<QFont> QtViewerDialogs::AskFont(QWidget* parent, const QFont& start) {
   FontChoiceDialog dialog(start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.selectedFont();
+  return dialog.SelectedFont();
 }
 
 void QtViewerDialogs::ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {

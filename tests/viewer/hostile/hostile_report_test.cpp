@@ -30,7 +30,7 @@ using testing::MemoryPeak;
 using testing::TempDir;
 using testing::WriteBytes;
 
-constexpr std::size_t MiB = 1024 * 1024;
+constexpr std::size_t kMiB = 1024 * 1024;
 
 QDateTime FixedTime() { return QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7)); }
 
@@ -88,11 +88,11 @@ class CountingOutput : public ReportOutput {
 
 class HostileReport : public ::testing::Test {
  protected:
-  void SetUp() override { SetTaskFile(state, dir / "zadanie.vor"); }
-  std::string ReportFile() const { return dir / "zadanie.rpt"; }
+  void SetUp() override { SetTaskFile(state_, dir_ / "zadanie.vor"); }
+  std::string ReportFile() const { return dir_ / "zadanie.rpt"; }
 
-  ViewerState state;
-  TempDir dir;
+  ViewerState state_;
+  TempDir dir_;
 };
 
 struct BigCase {
@@ -112,9 +112,9 @@ TEST_P(BigReport, LoadsWithinASmallMultipleOfItsSize) {
   WriteBytes(ReportFile(), report);
   CountingOutput output;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state_, output, FixedTime), 0);
   const std::size_t rise = memory.RiseBytes();
-  EXPECT_LE(rise, 6 * report.size() + 64 * MiB) << "memory rose by " << rise / MiB << " MiB";
+  EXPECT_LE(rise, 6 * report.size() + 64 * kMiB) << "memory rose by " << rise / kMiB << " MiB";
   EXPECT_EQ(output.clears, 1);
   EXPECT_EQ(output.lines, 3 + GetParam().bodyLines);
   EXPECT_EQ(output.longestLine, GetParam().longestLine);
@@ -123,20 +123,20 @@ TEST_P(BigReport, LoadsWithinASmallMultipleOfItsSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     HostileReport, BigReport,
-    ::testing::Values(BigCase{"OneLineOf50MBIsTheHeader", [] { return std::string(50 * MiB, 'a'); }, 0, 70},
-                      BigCase{"OneBodyLineOf50MB", [] { return Header() + std::string(50 * MiB, 'a'); }, 1, 50 * MiB},
+    ::testing::Values(BigCase{"OneLineOf50MBIsTheHeader", [] { return std::string(50 * kMiB, 'a'); }, 0, 70},
+                      BigCase{"OneBodyLineOf50MB", [] { return Header() + std::string(50 * kMiB, 'a'); }, 1, 50 * kMiB},
                       // The filter removes one prompt of each kind per pass: done literally, quadratic.
                       BigCase{"OneBodyLineOf50MBOfPrompts",
                               [] {
                                 std::string line = Header();
-                                while (line.size() < 50 * MiB) line += "VOR> REAL> INTEGER> ";
+                                while (line.size() < 50 * kMiB) line += "VOR> REAL> INTEGER> ";
                                 return line;
                               },
                               0, 70},
                       // The euro sign, byte 80, decodes to three UTF-8 bytes: the shown text
                       // is three times the size of the report.
-                      BigCase{"OneBodyLineOf20MBOfEuroSigns", [] { return Header() + std::string(20 * MiB, '\x80'); },
-                              1, 60 * MiB}),
+                      BigCase{"OneBodyLineOf20MBOfEuroSigns", [] { return Header() + std::string(20 * kMiB, '\x80'); },
+                              1, 60 * kMiB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BinaryCase {
@@ -151,21 +151,21 @@ TEST_P(BinaryReport, LoadsAsTextWithoutError) {
   WriteBytes(ReportFile(), GetParam().bytes);
   CountingOutput output;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
-  EXPECT_LE(memory.RiseBytes(), 6 * GetParam().bytes.size() + 64 * MiB);
+  EXPECT_EQ(LoadReport(state_, output, FixedTime), 0);
+  EXPECT_LE(memory.RiseBytes(), 6 * GetParam().bytes.size() + 64 * kMiB);
   EXPECT_GE(output.lines, 3U);
   EXPECT_TRUE(output.wholeUtf8Lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileReport, BinaryReport,
-                         ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(8 * MiB, 3)},
+                         ::testing::Values(BinaryCase{"RandomBytes", testing::RandomBytes(8 * kMiB, 3)},
                                            BinaryCase{"RandomBytesWithoutEndOfData",
                                                       [] {
-                                                        std::string bytes = testing::RandomBytes(8 * MiB, 4);
+                                                        std::string bytes = testing::RandomBytes(8 * kMiB, 4);
                                                         for (char& b : bytes) b = b == '\x1A' ? '\x1B' : b;
                                                         return Header() + bytes;
                                                       }()},
-                                           BinaryCase{"NulBytes", Header() + std::string(8 * MiB, '\0')},
+                                           BinaryCase{"NulBytes", Header() + std::string(8 * kMiB, '\0')},
                                            BinaryCase{"NulLines",
                                                       [] {
                                                         std::string bytes = Header();
@@ -186,13 +186,13 @@ class SpecialReport : public HostileReport, public ::testing::WithParamInterface
 // Not a regular file: no report (-1), the output untouched, and nothing waits for a
 // writer that never comes.
 TEST_P(SpecialReport, IsNoReportAndBlocksNothing) {
-  GetParam().make(dir, ReportFile());
+  GetParam().make(dir_, ReportFile());
   testing::HangGuard guard;
   CountingOutput output;
-  EXPECT_EQ(LoadReport(state, output, FixedTime), -1);
+  EXPECT_EQ(LoadReport(state_, output, FixedTime), -1);
   EXPECT_EQ(output.clears, 0);
   EXPECT_EQ(output.lines, 0U);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,26 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileReport, AReportThatGrowsWhileItIsReadIsReadAsOpened) {
   const std::string line = "wynik 1234567890 abcdefghijklmnopqrstuvwxyz\r\n";
   std::string report = Header();
-  for (std::size_t i = 0; report.size() < 20 * MiB; ++i) report += line;
+  for (std::size_t i = 0; report.size() < 20 * kMiB; ++i) report += line;
   const std::size_t linesAtOpen = (report.size() - Header().size()) / line.size();
   WriteBytes(ReportFile(), report);
 
   std::string growth;
-  while (growth.size() < ReportOutputBatchBytes + MiB) growth += line;
+  while (growth.size() < kReportOutputBatchBytes + kMiB) growth += line;
   int appends = 0;
-  constexpr int MaxAppends = 12;  // enough to tell; a test must end even when the loader would not
+  constexpr int kMaxAppends = 12;  // enough to tell; a test must end even when the loader would not
   CountingOutput output;
   output.onAppend = [&] {
-    if (appends == MaxAppends) return;
+    if (appends == kMaxAppends) return;
     ++appends;
     std::ofstream out(ReportFile(), std::ios::binary | std::ios::app);
     out << growth;
   };
   testing::HangGuard guard;
   MemoryPeak memory;
-  EXPECT_EQ(LoadReport(state, output, FixedTime), 0);
+  EXPECT_EQ(LoadReport(state_, output, FixedTime), 0);
   EXPECT_EQ(output.lines, 3 + linesAtOpen);
-  EXPECT_LE(memory.RiseBytes(), 6 * report.size() + 64 * MiB);
+  EXPECT_LE(memory.RiseBytes(), 6 * report.size() + 64 * kMiB);
   EXPECT_GE(appends, 2);  // the report did grow while it was being read
 }
 

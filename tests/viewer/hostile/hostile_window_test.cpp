@@ -66,8 +66,8 @@ class HostileWindowTest : public QObject {
   void aReportOfOneHugeLineShows() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    constexpr qsizetype size = 50 * 1024 * 1024;
-    WriteFile(dir.filePath("zadanie.rpt"), Header() + QByteArray(size, 'a'));
+    constexpr qsizetype kSize = 50 * 1024 * 1024;
+    WriteFile(dir.filePath("zadanie.rpt"), Header() + QByteArray(kSize, 'a'));
     vor::viewer::testing::HangGuard guard(300);
     Started started;
     Start(started, dir,
@@ -75,11 +75,11 @@ class HostileWindowTest : public QObject {
     QCOMPARE(started.dialogs.boxes, 0);
     const vor::viewer::ReportText& text = started.form->Memo1->Text();
     QCOMPARE(text.LineCount(), std::size_t{3 + 1});  // the banner, then the line whole
-    QCOMPARE(text.Line(3).size(), static_cast<std::size_t>(size));
+    QCOMPARE(text.Line(3).size(), static_cast<std::size_t>(kSize));
     // Its end is reached and painted at once, wrapped into rows.
     QTest::keyClick(started.form->Memo1, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(started.form->Memo1->AtEnd());
-    QVERIFY(started.form->Memo1->verticalScrollBar()->maximum() > size / 1000);
+    QVERIFY(started.form->Memo1->verticalScrollBar()->maximum() > kSize / 1000);
     started.form->Memo1->viewport()->repaint();
   }
 

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using vor::viewer::ReportFollower;
 using vor::viewer::ReportOutcome;
 
-constexpr int NotificationWait = 10000;  // ms; only how long a notification may take to arrive
+constexpr int kNotificationWait = 10000;  // ms; only how long a notification may take to arrive
 
 constexpr ReportOutcome kShown{.kind = ReportOutcome::Kind::Shown};
 constexpr ReportOutcome kNoReportFile{.kind = ReportOutcome::Kind::NoReportFile};
@@ -56,8 +56,8 @@ class ReportFollowerTest : public QObject {
   }
   // Waits for the notification of a change, then lets its reload come due.
   bool ChangeSeenAndReloaded(int reloadsBefore) {
-    if (!QTest::qWaitFor([&] { return follower_->Pending(); }, NotificationWait)) return false;
-    timing_.Advance(ReportFollower::MinimumGap);
+    if (!QTest::qWaitFor([&] { return follower_->Pending(); }, kNotificationWait)) return false;
+    timing_.Advance(ReportFollower::kMinimumGap);
     return follower_->Reloads() == reloadsBefore + 1;
   }
 
@@ -118,7 +118,7 @@ class ReportFollowerTest : public QObject {
     }
     QVERIFY(follower_->Reloads() <= 3000 / 500 + 1);
     // Once the writing stops, the last change is loaded within a second.
-    QVERIFY(QTest::qWaitFor([&] { return follower_->Pending() || follower_->Reloads() >= 1; }, NotificationWait));
+    QVERIFY(QTest::qWaitFor([&] { return follower_->Pending() || follower_->Reloads() >= 1; }, kNotificationWait));
     timing_.Advance(1000ms);
     QVERIFY(!follower_->Pending());
     QVERIFY(follower_->Reloads() >= 1);
@@ -127,12 +127,12 @@ class ReportFollowerTest : public QObject {
   void aBusyWindowPutsTheReloadOff() {
     report_.busy = true;
     Write(Report(), "drugi\n");
-    QVERIFY(QTest::qWaitFor([&] { return follower_->Pending(); }, NotificationWait));
+    QVERIFY(QTest::qWaitFor([&] { return follower_->Pending(); }, kNotificationWait));
     timing_.Advance(5000ms);
     QCOMPARE(follower_->Reloads(), 0);
-    QCOMPARE(timing_.lastDelay, ReportFollower::BusyRetry);  // it looks again
+    QCOMPARE(timing_.lastDelay, ReportFollower::kBusyRetry);  // it looks again
     report_.busy = false;
-    timing_.Advance(ReportFollower::BusyRetry);
+    timing_.Advance(ReportFollower::kBusyRetry);
     QCOMPARE(follower_->Reloads(), 1);
   }
 

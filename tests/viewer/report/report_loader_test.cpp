@@ -29,7 +29,7 @@ class LoadReportTest : public ReportDirectory {
   Lines Body(std::string_view bytes) {
     UseReport(bytes);
     RecordingOutput output;
-    EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
+    EXPECT_EQ(LoadReport(state_, output, FirstLoad), 0);
     return output.Body();
   }
 };
@@ -37,7 +37,7 @@ class LoadReportTest : public ReportDirectory {
 TEST_F(LoadReportTest, BannerThenFilteredBodyLines) {
   UseReport(Header() + "VOR> REAL> 3.5\r\nwynik\r\n");
   RecordingOutput output;
-  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state_, output, FirstLoad), 0);
   EXPECT_EQ(output.clears, 1);
   const auto banner = vor::viewer::ReportBanner("zadanie.vor", vor::report_test::kFirstLoad, QLocale::system());
   EXPECT_EQ(output.lines, (Lines{banner[0], banner[1], banner[2], "3.5", "wynik"}));
@@ -49,7 +49,7 @@ TEST_F(LoadReportTest, ShortReportsShowOnlyTheBanner) {
     SCOPED_TRACE(bytes.size());
     RecordingOutput output;
     UseReport(bytes);
-    EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
+    EXPECT_EQ(LoadReport(state_, output, FirstLoad), 0);
     EXPECT_EQ(output.lines.size(), 3u);
   }
 }
@@ -118,11 +118,11 @@ TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
   };
   const std::string line = "wynik \xB9\xE6\xEA 12.5 zako\xF1\x63zone";
   std::string longLine;
-  while (longLine.size() < 3 * vor::viewer::ReportOutputBatchBytes / 4) longLine += line + ' ';
+  while (longLine.size() < 3 * vor::viewer::kReportOutputBatchBytes / 4) longLine += line + ' ';
   UseReport(Header() + line + "\r\n" + longLine + "\r\n" + line + "\r\n" + line + "\r\n");
 
   CountingOutput output;
-  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state_, output, FirstLoad), 0);
   const std::string decoded = vor::viewer::Windows1250ToUtf8(line);
   EXPECT_EQ(output.Body(), (Lines{decoded, vor::viewer::Windows1250ToUtf8(longLine), decoded, decoded}));
   EXPECT_EQ(output.batches, 3);  // the banner, the line before, the long line and the rest
@@ -131,18 +131,18 @@ TEST_F(LoadReportTest, LongLinesArriveInBatchesOfWholeDecodedLines) {
 TEST_F(LoadReportTest, NoTaskLeavesTheMemoUntouched) {
   RecordingOutput output;
   output.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad), -1);
   EXPECT_EQ(output.clears, 0);
   EXPECT_EQ(output.lines, Lines{"poprzedni raport"});
 }
 
 TEST_F(LoadReportTest, MissingReportOrADirectoryIsNoReport) {
   RecordingOutput output;
-  vor::viewer::SetTaskFile(state, PathOf("brak.vor"));
-  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
+  vor::viewer::SetTaskFile(state_, PathOf("brak.vor"));
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad), -1);
   std::filesystem::create_directory(dir_ / "katalog.rpt");
-  vor::viewer::SetTaskFile(state, PathOf("katalog.vor"));
-  EXPECT_EQ(LoadReport(state, output, FirstLoad), -1);
+  vor::viewer::SetTaskFile(state_, PathOf("katalog.vor"));
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad), -1);
   EXPECT_EQ(output.clears, 0);
 }
 
@@ -153,26 +153,26 @@ TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
   ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   RecordingOutput output;
   output.lines = {"poprzedni raport"};
-  EXPECT_EQ(LoadReport(state, output, FirstLoad), 103);
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad), 103);
   ::close(writer);
   EXPECT_EQ(output.clears, 1);
   EXPECT_EQ(output.lines.size(), 3u);
-  EXPECT_EQ(state.IoResult.Take(), 0) << "the result takes the record";
+  EXPECT_EQ(state_.IoResult.Take(), 0) << "the result takes the record";
 }
 
 TEST_F(LoadReportTest, FailureLeftFromBeforeIsNotThisReadingsResult) {
   UseReport(Header() + "wynik\r\n");
-  state.IoResult.Record(vor::viewer::IoFileNotFound);
+  state_.IoResult.Record(vor::viewer::IoFileNotFound);
   RecordingOutput output;
-  EXPECT_EQ(LoadReport(state, output, FirstLoad), 0);
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad), 0);
 }
 
 TEST_F(LoadReportTest, SecondLoadShowsTheSameBodyUnderAFreshBanner) {
   UseReport(Header() + "wynik\r\n");
   RecordingOutput output;
-  ASSERT_EQ(LoadReport(state, output, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state_, output, FirstLoad), 0);
   const Lines first = output.lines;
-  ASSERT_EQ(LoadReport(state, output, SecondLoad), 0);
+  ASSERT_EQ(LoadReport(state_, output, SecondLoad), 0);
   EXPECT_EQ(output.clears, 2);
   EXPECT_EQ(output.lines.size(), first.size());
   EXPECT_EQ(output.lines[0], first[0]);
@@ -204,10 +204,10 @@ TEST_F(LoadReportTest, AReportTextGetsTheLinesABatchOutputGets) {
   UseReport(report);
 
   RecordingOutput batches;
-  ASSERT_EQ(LoadReport(state, batches, FirstLoad), 0);
+  ASSERT_EQ(LoadReport(state_, batches, FirstLoad), 0);
   vor::viewer::ReportText text;
   for (int load = 0; load < 2; ++load) {
-    ASSERT_EQ(LoadReport(state, text, FirstLoad), 0);
+    ASSERT_EQ(LoadReport(state_, text, FirstLoad), 0);
     ASSERT_EQ(text.LineCount(), batches.lines.size());
     for (std::size_t i = 0; i < text.LineCount(); ++i) ASSERT_EQ(text.Line(i), batches.lines[i]) << i;
   }

@@ -32,15 +32,15 @@ using ShowReportTest = ReportDirectory;
 TEST_F(ShowReportTest, ReadReportSetsTheCaption) {
   UseReport(Header() + "wynik\r\n");
   RecordingView view;
-  EXPECT_EQ(vor::viewer::ShowReport(state, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::Shown});
+  EXPECT_EQ(vor::viewer::ShowReport(state_, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::Shown});
   EXPECT_EQ(view.captions, std::vector<std::string>{" Raport: zadanie.vor"});
   EXPECT_TRUE(view.boxes.empty());
 }
 
 TEST_F(ShowReportTest, NoReportDoesNothingVisible) {
-  vor::viewer::SetTaskFile(state, PathOf("brak.vor"));
+  vor::viewer::SetTaskFile(state_, PathOf("brak.vor"));
   RecordingView view;
-  EXPECT_EQ(vor::viewer::ShowReport(state, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::NoReportFile});
+  EXPECT_EQ(vor::viewer::ShowReport(state_, view, FirstLoad), vor::viewer::ReportOutcome{.kind = Kind::NoReportFile});
   EXPECT_TRUE(view.captions.empty());
   EXPECT_TRUE(view.boxes.empty());
   EXPECT_EQ(view.output.clears, 0);
@@ -54,9 +54,9 @@ TEST_F(ShowReportTest, UnreadableReportNamesItsFullPathAndKeepsTheCaption) {
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir_);
   const std::string fullPath = (std::filesystem::current_path() / "zadanie.rpt").string();
-  vor::viewer::SetTaskFile(state, "zadanie.vor");
+  vor::viewer::SetTaskFile(state_, "zadanie.vor");
   RecordingView view;
-  const vor::viewer::ReportOutcome outcome = vor::viewer::ShowReport(state, view, FirstLoad);
+  const vor::viewer::ReportOutcome outcome = vor::viewer::ShowReport(state_, view, FirstLoad);
   std::filesystem::current_path(previous);
   ::close(writer);
 

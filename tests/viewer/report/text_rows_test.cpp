@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Lines of blanks, tabs, short and long words, Polish letters and box drawing.
 std::string RandomLine(std::mt19937& random) {
-  static const std::vector<std::string> pieces{
+  static const std::vector<std::string> kPieces{
       " ", " ", "  ", "\t", "a", "ab", "abc", "wynik", "ą", "Łódź", "│", "─", "abcdefghijklmnopqrstuvwxyz"};
   std::uniform_int_distribution<std::size_t> count(0, 40);
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, kPieces.size() - 1);
   std::string line;
-  for (std::size_t n = count(random); n > 0; --n) line += pieces[pick(random)];
+  for (std::size_t n = count(random); n > 0; --n) line += kPieces[pick(random)];
   return line;
 }
 

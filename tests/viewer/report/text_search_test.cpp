@@ -98,7 +98,7 @@ TEST(TextSearch, RandomTextsAsQString) {
   const std::vector<std::string> alphabet = vor::report_test::SearchAlphabet();
   std::mt19937 random(1250);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-  std::uniform_int_distribution<std::size_t> frequent(0, vor::report_test::SearchAsciiCharacters - 1);
+  std::uniform_int_distribution<std::size_t> frequent(0, vor::report_test::kSearchAsciiCharacters - 1);
   std::uniform_int_distribution<int> textLength(0, 60);
   std::uniform_int_distribution<int> coin(0, 1);
   for (int round = 0; round < 20000; ++round) {

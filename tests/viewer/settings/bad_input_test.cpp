@@ -19,13 +19,13 @@ using testing::WriteBytes;
 
 // Random files, half of them built from the bytes the readers care about.
 std::string RandomFile(std::mt19937& random) {
-  static constexpr char Interesting[] = "0123456789-+$xX \t\r\n\x1A*";
+  static constexpr char kInteresting[] = "0123456789-+$xX \t\r\n\x1A*";
   std::uniform_int_distribution<int> length(0, 200);
   std::uniform_int_distribution<int> anyByte(0, 255);
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof Interesting - 2);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kInteresting - 2);
   const bool interesting = random() % 2 == 0;
   std::string bytes(static_cast<std::size_t>(length(random)), '\0');
-  for (char& b : bytes) b = interesting ? Interesting[pick(random)] : static_cast<char>(anyByte(random));
+  for (char& b : bytes) b = interesting ? kInteresting[pick(random)] : static_cast<char>(anyByte(random));
   return bytes;
 }
 

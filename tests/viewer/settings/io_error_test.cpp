@@ -56,7 +56,7 @@ TEST(IoErrorRecord, SystemErrorsMapToTheTableOrACodeOfTheirOwn) {
   // Any other cause never borrows the message of one in the table.
   for (const int err : {EIO, EINTR, ESRCH, EBADF, EFBIG, ENXIO}) {
     const std::int32_t code = IoCodeFromErrno(err);
-    EXPECT_EQ(code, IoErrnoBase + err);
+    EXPECT_EQ(code, kIoErrnoBase + err);
     EXPECT_EQ(IoErrorMessage(code), "I/O error " + std::to_string(code));
   }
 }

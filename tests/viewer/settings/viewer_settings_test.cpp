@@ -27,30 +27,30 @@ using testing::ScopedEnv;
 using testing::TempDir;
 using testing::WriteBytes;
 
-const std::string DefaultFile = "Fixedsys\r\n238 -11 9 0\r\n640 480 0 0\r\n";
+const std::string kDefaultFile = "Fixedsys\r\n238 -11 9 0\r\n640 480 0 0\r\n";
 
 // The program directory is a scratch directory; the per-user configuration
 // directory points into it too, so no test touches the user's own files.
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override { state.ExeDir = dir.Dir(); }
-  std::string ParFile() const { return dir / "Raport.par"; }
+  void SetUp() override { state_.ExeDir = dir_.Dir(); }
+  std::string ParFile() const { return dir_ / "Raport.par"; }
   std::vector<std::string> DirEntries() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Dir())) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Dir())) names.push_back(entry.path().filename());
     return names;
   }
 
-  ViewerState state;
-  TempDir dir;
-  ScopedEnv home{"HOME", dir / "home"};
-  ScopedEnv config{"XDG_CONFIG_HOME", dir / "config"};
+  ViewerState state_;
+  TempDir dir_;
+  ScopedEnv home_{"HOME", dir_ / "home"};
+  ScopedEnv config_{"XDG_CONFIG_HOME", dir_ / "config"};
 };
 
 TEST_F(SettingsFile, WithoutAFileTheInitialValuesStay) {
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  const ViewerSettingsRecord& s = state.ViewerSettings;
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state_.ViewerSettings;
   EXPECT_EQ(s.FontName, "Fixedsys");
   EXPECT_EQ(s.FontCharset, 238);
   EXPECT_EQ(s.FontColor, 0u);
@@ -64,15 +64,15 @@ TEST_F(SettingsFile, WithoutAFileTheInitialValuesStay) {
 }
 
 TEST_F(SettingsFile, InitialValuesAreWrittenAsThreeLines) {
-  SaveViewerSettings(state);
-  EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
+  SaveViewerSettings(state_);
+  EXPECT_EQ(ReadBytes(ParFile()), kDefaultFile);
 }
 
 TEST_F(SettingsFile, AFileThatCannotBeOpenedChangesNothing) {
   std::filesystem::create_directory(ParFile());
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  EXPECT_EQ(state.ViewerSettings, ViewerSettingsRecord{});
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
+  EXPECT_EQ(state_.ViewerSettings, ViewerSettingsRecord{});
 }
 
 struct LoadCase {
@@ -87,9 +87,9 @@ class SettingsLoad : public SettingsFile, public ::testing::WithParamInterface<L
 
 TEST_P(SettingsLoad, ReadsTheFields) {
   WriteBytes(ParFile(), GetParam().file);
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  const ViewerSettingsRecord& s = state.ViewerSettings;
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state_.ViewerSettings;
   EXPECT_EQ(s.FontName, GetParam().fontName);
   const std::vector<std::int32_t> numbers = {s.FontCharset, s.FontHeight,   s.FontSize,   s.FontStyle,
                                              s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop};
@@ -133,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
   WriteBytes(ParFile(), "Courier\r\n200 -1x 12 1\r\n800 600 5 6\r\n");
   try {
-    ReadViewerSettings(state);
+    ReadViewerSettings(state_);
     FAIL() << "no IoError raised";
   } catch (const IoError& e) {
     EXPECT_STREQ(e.what(), "Invalid numeric input");
   }
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  const ViewerSettingsRecord& s = state.ViewerSettings;
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
+  const ViewerSettingsRecord& s = state_.ViewerSettings;
   EXPECT_EQ(s.FontName, "Courier");
   EXPECT_EQ(s.FontCharset, 200);
   EXPECT_EQ(s.FontHeight, -1);  // the digits before the bad character
@@ -150,8 +150,8 @@ TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
 
 TEST_F(SettingsFile, AMalformedNumberOnTheLastLine) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n800 abc 5 6\r\n");
-  EXPECT_THROW(ReadViewerSettings(state), IoError);
-  const ViewerSettingsRecord& s = state.ViewerSettings;
+  EXPECT_THROW(ReadViewerSettings(state_), IoError);
+  const ViewerSettingsRecord& s = state_.ViewerSettings;
   EXPECT_EQ(s.WindowWidth, 800);
   EXPECT_EQ(s.WindowHeight, 0);
   EXPECT_EQ(s.WindowLeft, 5);
@@ -159,35 +159,35 @@ TEST_F(SettingsFile, AMalformedNumberOnTheLastLine) {
 }
 
 TEST_F(SettingsFile, SavedValuesReadBackAndRepeatedSavesAreByteIdentical) {
-  state.ViewerSettings = {.FontCharset = 0,
-                          .FontColor = 0x00FF00,
-                          .FontHeight = -16,
-                          .FontName = "Lucida Console \xB9",
-                          .FontSize = 12,
-                          .FontStyle = 16,  // no style, and written back as it stands
-                          .WindowWidth = 1024,
-                          .WindowHeight = 768,
-                          .WindowLeft = -1280,
-                          .WindowTop = -2147483647 - 1};
-  const ViewerSettingsRecord written = state.ViewerSettings;
-  SaveViewerSettings(state);
+  state_.ViewerSettings = {.FontCharset = 0,
+                           .FontColor = 0x00FF00,
+                           .FontHeight = -16,
+                           .FontName = "Lucida Console \xB9",
+                           .FontSize = 12,
+                           .FontStyle = 16,  // no style, and written back as it stands
+                           .WindowWidth = 1024,
+                           .WindowHeight = 768,
+                           .WindowLeft = -1280,
+                           .WindowTop = -2147483647 - 1};
+  const ViewerSettingsRecord written = state_.ViewerSettings;
+  SaveViewerSettings(state_);
   const std::string first = ReadBytes(ParFile());
   EXPECT_EQ(first, "Lucida Console \xB9\r\n0 -16 12 16\r\n1024 768 -1280 -2147483648\r\n");
-  SaveViewerSettings(state);
+  SaveViewerSettings(state_);
   EXPECT_EQ(ReadBytes(ParFile()), first);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});  // no temporary file left
 
-  state.ViewerSettings = ViewerSettingsRecord{};
-  ReadViewerSettings(state);
+  state_.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state_);
   ViewerSettingsRecord expected = written;
   expected.FontColor = 0;  // never stored
-  EXPECT_EQ(state.ViewerSettings, expected);
+  EXPECT_EQ(state_.ViewerSettings, expected);
 }
 
 TEST_F(SettingsFile, SavingReplacesALongerOldFile) {
   WriteBytes(ParFile(), "An old and much longer font name\r\n1 2 3 4 5 6 7\r\n1 2 3 4\r\nmore\r\n");
-  SaveViewerSettings(state);
-  EXPECT_EQ(ReadBytes(ParFile()), DefaultFile);
+  SaveViewerSettings(state_);
+  EXPECT_EQ(ReadBytes(ParFile()), kDefaultFile);
 }
 
 // A soft resource limit for one scope; limits hold for root too.
@@ -218,12 +218,12 @@ rlim_t OneMoreFile() {
 
 TEST_F(SettingsFile, ASaveThatCannotCreateItsFileLeavesTheOldOneAndSaysNothing) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  state.ViewerSettings.FontName = "Terminal";
+  state_.ViewerSettings.FontName = "Terminal";
   {
     ScopedLimit limit(RLIMIT_NOFILE, OneMoreFile());
-    SaveViewerSettings(state);
+    SaveViewerSettings(state_);
   }
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});
 }
@@ -234,15 +234,15 @@ class PlantedLinks : public SettingsFile {
  protected:
   void SetUp() override {
     SettingsFile::SetUp();
-    std::filesystem::create_directory(dir / "elsewhere");
+    std::filesystem::create_directory(dir_ / "elsewhere");
     WriteBytes(Victim(), "precious\n");
   }
-  std::string Victim() const { return dir / "elsewhere/precious"; }
+  std::string Victim() const { return dir_ / "elsewhere/precious"; }
 
   void ExpectSavedAsAPlainFile() {
-    state.ViewerSettings.FontName = "Terminal";
-    SaveViewerSettings(state);
-    EXPECT_EQ(state.IoResult.Take(), IoOk);
+    state_.ViewerSettings.FontName = "Terminal";
+    SaveViewerSettings(state_);
+    EXPECT_EQ(state_.IoResult.Take(), IoOk);
     EXPECT_EQ(ReadBytes(Victim()), "precious\n");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ParFile())));
     EXPECT_EQ(ReadBytes(ParFile()), "Terminal\r\n238 -11 9 0\r\n640 480 0 0\r\n");
@@ -261,59 +261,59 @@ TEST_F(PlantedLinks, TheSettingsFileItselfIsReplacedAndItsTargetLeftAlone) {
 }
 
 TEST_F(PlantedLinks, ADanglingLinkAtTheSettingsFileCreatesNothingElsewhere) {
-  std::filesystem::create_symlink(dir / "elsewhere/new", ParFile());
+  std::filesystem::create_symlink(dir_ / "elsewhere/new", ParFile());
   ExpectSavedAsAPlainFile();
-  EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere/new"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "elsewhere/new"));
 }
 
 TEST_F(SettingsFile, ASettingsFileInUseIsNotReplaced) {
   WriteBytes(ParFile(), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
-  TextFile otherProgram(state.IoResult);
+  TextFile otherProgram(state_.IoResult);
   otherProgram.OpenForReading(ParFile());
   ASSERT_TRUE(otherProgram.IsOpen());
-  SaveViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  SaveViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(ParFile()), "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n");
 }
 
 TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   const std::string old = "Courier\r\n1 2 3 4\r\n5 6 7 8\r\n";
   WriteBytes(ParFile(), old);
-  state.ViewerSettings.FontName = std::string(100, 'n');
+  state_.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
   {
     // Writes beyond the limit fail the way they do on a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
     ScopedLimit limit(RLIMIT_FSIZE, 64);
     try {
-      SaveViewerSettings(state);
+      SaveViewerSettings(state_);
     } catch (const IoError& e) {
       raised = e.Code();
     }
   }
   ASSERT_TRUE(raised.has_value()) << "no IoError raised";
-  EXPECT_EQ(*raised, IoErrnoBase + EFBIG);
+  EXPECT_EQ(*raised, kIoErrnoBase + EFBIG);
   EXPECT_EQ(ReadBytes(ParFile()), old);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});  // the temporary file is gone
 }
 
 TEST_F(SettingsFile, AnUnwritableProgramDirectoryUsesTheUserConfiguration) {
-  WriteBytes(dir / "file", "");
-  state.ExeDir = dir / "file/";  // no directory can be written under a regular file, not even by root
-  EXPECT_EQ(ViewerSettingsFiles(state).write, dir / "config/RaportVOR/Raport.par");
-  state.ViewerSettings.WindowLeft = 33;
-  SaveViewerSettings(state);
-  EXPECT_EQ(ReadBytes(dir / "config/RaportVOR/Raport.par"), "Fixedsys\r\n238 -11 9 0\r\n640 480 33 0\r\n");
-  state.ViewerSettings = ViewerSettingsRecord{};
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.ViewerSettings.WindowLeft, 33);
+  WriteBytes(dir_ / "file", "");
+  state_.ExeDir = dir_ / "file/";  // no directory can be written under a regular file, not even by root
+  EXPECT_EQ(ViewerSettingsFiles(state_).write, dir_ / "config/RaportVOR/Raport.par");
+  state_.ViewerSettings.WindowLeft = 33;
+  SaveViewerSettings(state_);
+  EXPECT_EQ(ReadBytes(dir_ / "config/RaportVOR/Raport.par"), "Fixedsys\r\n238 -11 9 0\r\n640 480 33 0\r\n");
+  state_.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.ViewerSettings.WindowLeft, 33);
 }
 
 TEST_F(SettingsFile, WithoutXdgConfigHomeTheConfigFolderOfHome) {
-  state.ExeDir = dir / "missing/";
+  state_.ExeDir = dir_ / "missing/";
   for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{"relative"}}) {
     ScopedEnv unset("XDG_CONFIG_HOME", xdg);
-    EXPECT_EQ(ViewerSettingsFiles(state).write, dir / "home/.config/RaportVOR/Raport.par");
+    EXPECT_EQ(ViewerSettingsFiles(state_).write, dir_ / "home/.config/RaportVOR/Raport.par");
   }
 }
 
@@ -336,33 +336,33 @@ TEST_F(SettingsFile, ThePlacesOfTheSettingsFile) {
       {"installed, saved once", true, true, true, "user", "user"},
   };
   const std::string beside = ParFile();
-  const std::string user = dir / "config/RaportVOR/Raport.par";
-  std::filesystem::create_directories(dir / "config/RaportVOR");
+  const std::string user = dir_ / "config/RaportVOR/Raport.par";
+  std::filesystem::create_directories(dir_ / "config/RaportVOR");
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(beside);
     std::filesystem::remove(user);
-    if (c.besideProgram) WriteBytes(beside, DefaultFile);
-    if (c.userFile) WriteBytes(user, DefaultFile);
-    const std::vector<std::string> installed = {c.installed ? dir.Dir() : "/usr/local/bin"};
-    const SettingsFilePlaces places = ViewerSettingsFiles(state, installed);
+    if (c.besideProgram) WriteBytes(beside, kDefaultFile);
+    if (c.userFile) WriteBytes(user, kDefaultFile);
+    const std::vector<std::string> installed = {c.installed ? dir_.Dir() : "/usr/local/bin"};
+    const SettingsFilePlaces places = ViewerSettingsFiles(state_, installed);
     EXPECT_EQ(places.read, std::string(c.read) == "beside" ? beside : user);
     EXPECT_EQ(places.write, std::string(c.write) == "beside" ? beside : user);
   }
 }
 
 TEST_F(SettingsFile, TheInstallFolderIsRecognisedHoweverItIsSpelled) {
-  std::filesystem::create_directory_symlink(dir.Dir(), dir / "link");
+  std::filesystem::create_directory_symlink(dir_.Dir(), dir_ / "link");
   for (const std::string& spelling :
-       {dir.Dir(), dir.Dir().substr(0, dir.Dir().size() - 1), dir / "link", dir / "link/./"}) {
+       {dir_.Dir(), dir_.Dir().substr(0, dir_.Dir().size() - 1), dir_ / "link", dir_ / "link/./"}) {
     SCOPED_TRACE(spelling);
-    EXPECT_EQ(ViewerSettingsFiles(state, {spelling}).write, dir / "config/RaportVOR/Raport.par");
+    EXPECT_EQ(ViewerSettingsFiles(state_, {spelling}).write, dir_ / "config/RaportVOR/Raport.par");
   }
 }
 
 TEST_F(SettingsFile, AFileBesideTheProgramThatCannotBeReadIsPassedOver) {
   std::filesystem::create_directory(ParFile());  // not a file
-  EXPECT_EQ(ViewerSettingsFiles(state, {dir.Dir()}).read, dir / "config/RaportVOR/Raport.par");
+  EXPECT_EQ(ViewerSettingsFiles(state_, {dir_.Dir()}).read, dir_ / "config/RaportVOR/Raport.par");
 }
 
 TEST_F(SettingsFile, AReadOnlyProgramFolderIsReadButNeverWritten) {
@@ -371,27 +371,27 @@ TEST_F(SettingsFile, AReadOnlyProgramFolderIsReadButNeverWritten) {
   ScopedEnv userConfig("XDG_CONFIG_HOME", user / "config");
   const std::string shipped = "Courier\r\n238 -13 10 0\r\n700 500 30 40\r\n";
   WriteBytes(ParFile(), shipped);
-  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.ViewerSettings.FontName, "Courier");  // the file beside the program
-  state.ViewerSettings.WindowLeft = 33;
-  SaveViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
+  std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.ViewerSettings.FontName, "Courier");  // the file beside the program
+  state_.ViewerSettings.WindowLeft = 33;
+  SaveViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
   EXPECT_EQ(ReadBytes(user / "config/RaportVOR/Raport.par"), "Courier\r\n238 -13 10 0\r\n700 500 33 40\r\n");
-  state.ViewerSettings = ViewerSettingsRecord{};
-  ReadViewerSettings(state);
-  EXPECT_EQ(state.ViewerSettings.WindowLeft, 33);  // from now on the user's own file
-  std::filesystem::permissions(dir.Dir(), std::filesystem::perms::owner_all);
+  state_.ViewerSettings = ViewerSettingsRecord{};
+  ReadViewerSettings(state_);
+  EXPECT_EQ(state_.ViewerSettings.WindowLeft, 33);  // from now on the user's own file
+  std::filesystem::permissions(dir_.Dir(), std::filesystem::perms::owner_all);
   EXPECT_EQ(ReadBytes(ParFile()), shipped);
 }
 
 TEST_F(SettingsFile, NowhereToSaveIsNotAnError) {
-  WriteBytes(dir / "file", "");
-  state.ExeDir = dir / "file/";
-  ScopedEnv xdg("XDG_CONFIG_HOME", dir / "file");
-  SaveViewerSettings(state);
-  EXPECT_EQ(state.IoResult.Take(), IoOk);
-  EXPECT_FALSE(std::filesystem::exists(dir / "file/RaportVOR"));
+  WriteBytes(dir_ / "file", "");
+  state_.ExeDir = dir_ / "file/";
+  ScopedEnv xdg("XDG_CONFIG_HOME", dir_ / "file");
+  SaveViewerSettings(state_);
+  EXPECT_EQ(state_.IoResult.Take(), IoOk);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "file/RaportVOR"));
 }
 
 TEST(LoadViewerSettings, FindsTheProgramDirectoryFirst) {

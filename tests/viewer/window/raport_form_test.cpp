@@ -755,9 +755,9 @@ class RaportFormTest : public QObject {
     vor::viewer_test::WhenModalShown([&family](QWidget* modal) {
       auto* dialog = qobject_cast<vor::viewer::FontChoiceDialog*>(modal);
       QVERIFY(dialog != nullptr);
-      dialog->sizeList()->setCurrentRow(4);  // 10 points
-      family = dialog->selectedFont().family();
-      dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+      dialog->SizeList()->setCurrentRow(4);  // 10 points
+      family = dialog->SelectedFont().family();
+      dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
     });
     form->Czcionka1->trigger();
     QCOMPARE(form->Memo1->font().family(), family);

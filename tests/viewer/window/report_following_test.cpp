@@ -27,7 +27,7 @@ using vor::viewer::TRaport_Form;
 
 namespace {
 
-constexpr int NotificationWait = 10000;  // ms; only how long a notification may take to arrive
+constexpr int kNotificationWait = 10000;  // ms; only how long a notification may take to arrive
 
 // Cancels every open dialog and counts the warning boxes.
 class CancellingDialogs : public vor::viewer::ViewerDialogs {
@@ -101,8 +101,8 @@ class ReportFollowingTest : public QObject {
   // Waits for the notification of a change, then lets its reload come due.
   bool ChangeSeenAndReloaded() {
     const int before = form_->Follower().Reloads();
-    if (!QTest::qWaitFor([&] { return form_->Follower().Pending(); }, NotificationWait)) return false;
-    timing_.Advance(ReportFollower::MinimumGap);
+    if (!QTest::qWaitFor([&] { return form_->Follower().Pending(); }, kNotificationWait)) return false;
+    timing_.Advance(ReportFollower::kMinimumGap);
     return form_->Follower().Reloads() == before + 1;
   }
 
@@ -214,7 +214,7 @@ class ReportFollowingTest : public QObject {
     }
     QVERIFY(form_->Follower().Reloads() <= 5000 / 500 + 1);
     // Within a second after the writing stops the whole report is shown.
-    QTRY_VERIFY_WITH_TIMEOUT((timing_.Advance(1000ms), LastLine() == QStringLiteral("wiersz 100")), NotificationWait);
+    QTRY_VERIFY_WITH_TIMEOUT((timing_.Advance(1000ms), LastLine() == QStringLiteral("wiersz 100")), kNotificationWait);
   }
 
   void noReloadWhileADialogIsOpen() {
@@ -224,12 +224,12 @@ class ReportFollowingTest : public QObject {
     dialog.show();
     QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
     Write(ReportPath(), Lines(301, 301), QIODevice::Append);
-    QVERIFY(QTest::qWaitFor([&] { return form_->Follower().Pending(); }, NotificationWait));
+    QVERIFY(QTest::qWaitFor([&] { return form_->Follower().Pending(); }, kNotificationWait));
     timing_.Advance(10s);
     QCOMPARE(form_->Follower().Reloads(), 0);
     dialog.close();
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-    timing_.Advance(ReportFollower::BusyRetry);
+    timing_.Advance(ReportFollower::kBusyRetry);
     QCOMPARE(form_->Follower().Reloads(), 1);
     QCOMPARE(LastLine(), QStringLiteral("wiersz 301"));
   }

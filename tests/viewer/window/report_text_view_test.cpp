@@ -205,33 +205,33 @@ class ReportTextViewTest : public QObject {
   void findSelectsTheNextMatchAndWraps() {
     Shown shown("Ala ma kota\nkot ma Alę\nKOT\n");
     ReportTextView& view = *shown.view;
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::kFound);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::Found);
     QCOMPARE(static_cast<int>(view.Anchor()), 7);
     QCOMPARE(view.SelectedText(), QStringLiteral("kot"));
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::kFound);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::Found);
     QCOMPARE(static_cast<int>(view.Anchor()), 12);
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::kFound);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::Found);
     QCOMPARE(view.SelectedText(), QStringLiteral("KOT"));
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::kFoundAfterWrapping);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, true), FindOutcome::FoundAfterWrapping);
     QCOMPARE(static_cast<int>(view.Anchor()), 7);
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, false), FindOutcome::kFoundAfterWrapping);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, false), FindOutcome::FoundAfterWrapping);
     QCOMPARE(view.SelectedText(), QStringLiteral("KOT"));
-    QCOMPARE(view.Find(QStringLiteral("kot"), false, false), FindOutcome::kFound);
+    QCOMPARE(view.Find(QStringLiteral("kot"), false, false), FindOutcome::Found);
     QCOMPARE(static_cast<int>(view.Anchor()), 12);
     // With case: only the two lower-case ones.
-    QCOMPARE(view.Find(QStringLiteral("kot"), true, true), FindOutcome::kFoundAfterWrapping);
+    QCOMPARE(view.Find(QStringLiteral("kot"), true, true), FindOutcome::FoundAfterWrapping);
     QCOMPARE(static_cast<int>(view.Anchor()), 7);
-    QCOMPARE(view.Find(QStringLiteral("pies"), false, true), FindOutcome::kNotFound);
+    QCOMPARE(view.Find(QStringLiteral("pies"), false, true), FindOutcome::NotFound);
     QCOMPARE(static_cast<int>(view.Anchor()), 7);  // the selection stays
     // Polish letters fold.
-    QCOMPARE(view.Find(QStringLiteral("ALĘ"), false, true), FindOutcome::kFound);
+    QCOMPARE(view.Find(QStringLiteral("ALĘ"), false, true), FindOutcome::Found);
     QCOMPARE(view.SelectedText(), QStringLiteral("Alę"));
-    QCOMPARE(view.Find(QStringLiteral("ALĘ"), true, true), FindOutcome::kNotFound);
+    QCOMPARE(view.Find(QStringLiteral("ALĘ"), true, true), FindOutcome::NotFound);
   }
 
   void aMatchFarDownIsScrolledIntoView() {
     Shown shown(Lines(500) + "igła\n" + Lines(500));
-    QCOMPARE(shown.view->Find(QStringLiteral("igła"), false, true), FindOutcome::kFound);
+    QCOMPARE(shown.view->Find(QStringLiteral("igła"), false, true), FindOutcome::Found);
     const QRect match = shown.view->CharacterRect(shown.view->Anchor());
     QVERIFY(shown.view->viewport()->rect().contains(match));
   }

@@ -21,13 +21,13 @@ struct BoundsCase {
   OuterBounds expected;
 };
 
-constexpr int TitleHeight = 24;
-const QRect Primary(0, 0, 1280, 1024);
-const QRect RightOfIt(1280, 0, 1920, 1080);
-const QRect LeftOfIt(-1280, 0, 1280, 1024);
+constexpr int kTitleHeight = 24;
+const QRect kPrimary(0, 0, 1280, 1024);
+const QRect kRightOfIt(1280, 0, 1920, 1080);
+const QRect kLeftOfIt(-1280, 0, 1280, 1024);
 
 TEST(UsableWindowBounds, OnThreeScreens) {
-  const QList<QRect> screens = {Primary, RightOfIt, LeftOfIt};
+  const QList<QRect> screens = {kPrimary, kRightOfIt, kLeftOfIt};
   const std::vector<BoundsCase> cases = {
       {"ordinary", {100, 100, 640, 480}, {100, 100, 640, 480}},
       {"design bounds", {202, 15, 744, 496}, {202, 15, 744, 496}},
@@ -48,14 +48,14 @@ TEST(UsableWindowBounds, OnThreeScreens) {
   };
   for (const BoundsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(UsableWindowBounds(c.stored, screens, TitleHeight), c.expected);
+    EXPECT_EQ(UsableWindowBounds(c.stored, screens, kTitleHeight), c.expected);
   }
 }
 
 TEST(UsableWindowBounds, OffEveryScreenGoesToThePrimaryOne) {
   // The primary screen is the first, wherever it stands.
-  const QList<QRect> screens = {RightOfIt, Primary};
-  EXPECT_EQ(UsableWindowBounds({5000, 5000, 640, 480}, screens, TitleHeight), (OuterBounds{2560, 600, 640, 480}));
+  const QList<QRect> screens = {kRightOfIt, kPrimary};
+  EXPECT_EQ(UsableWindowBounds({5000, 5000, 640, 480}, screens, kTitleHeight), (OuterBounds{2560, 600, 640, 480}));
 }
 
 }  // namespace

@@ -135,12 +135,12 @@ class ViewerDialogsTest : public QObject {
 
   void fontDialogOffersSizesSixToFourteen() {
     const FontChoiceDialog dialog(MonospacedStart(9));
-    QCOMPARE(ListTexts(*dialog.sizeList()), (QStringList{"6", "7", "8", "9", "10", "11", "12", "13", "14"}));
+    QCOMPARE(ListTexts(*dialog.SizeList()), (QStringList{"6", "7", "8", "9", "10", "11", "12", "13", "14"}));
   }
 
   void fontDialogListsOnlyFixedPitchFonts() {
     const FontChoiceDialog dialog(MonospacedStart(9));
-    const QFontComboBox& families = *dialog.familyBox();
+    const QFontComboBox& families = *dialog.FamilyBox();
     QVERIFY(families.count() > 0);
     QCOMPARE(families.fontFilters(), QFontComboBox::FontFilters(QFontComboBox::MonospacedFonts));
     for (int i = 0; i < families.count(); ++i) {
@@ -166,12 +166,12 @@ class ViewerDialogsTest : public QObject {
     start.setUnderline(true);
     start.setStrikeOut(true);
     const FontChoiceDialog dialog(start);
-    QCOMPARE(dialog.sizeList()->currentItem()->text(), QString::number(shownSize));
-    QCOMPARE(dialog.familyBox()->currentFont().family(), QFontInfo(start).family());
-    QCOMPARE(dialog.styleList()->currentRow(), -1);  // no style preselected
+    QCOMPARE(dialog.SizeList()->currentItem()->text(), QString::number(shownSize));
+    QCOMPARE(dialog.FamilyBox()->currentFont().family(), QFontInfo(start).family());
+    QCOMPARE(dialog.StyleList()->currentRow(), -1);  // no style preselected
     // Confirming without a change keeps the font's bold and italic but drops
     // the effects the dialog does not offer.
-    const QFont chosen = dialog.selectedFont();
+    const QFont chosen = dialog.SelectedFont();
     QCOMPARE(chosen.pointSize(), shownSize);
     QCOMPARE(chosen.bold(), bold);
     QVERIFY(!chosen.underline());
@@ -180,20 +180,20 @@ class ViewerDialogsTest : public QObject {
 
   void fontDialogPreviewFollowsChoice() {
     FontChoiceDialog dialog(MonospacedStart(9));
-    dialog.sizeList()->setCurrentRow(7);   // 13 points
-    dialog.styleList()->setCurrentRow(3);  // bold italic
-    const QFont shown = dialog.preview()->font();
+    dialog.SizeList()->setCurrentRow(7);   // 13 points
+    dialog.StyleList()->setCurrentRow(3);  // bold italic
+    const QFont shown = dialog.Preview()->font();
     QCOMPARE(shown.pointSize(), 13);
     QVERIFY(shown.bold());
     QVERIFY(shown.italic());
-    QVERIFY(!dialog.preview()->text().isEmpty());
+    QVERIFY(!dialog.Preview()->text().isEmpty());
   }
 
   void fontDialogButtonsArePolish() {
     const FontChoiceDialog dialog(MonospacedStart(9));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Czcionka"));
-    QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
+    QCOMPARE(dialog.Buttons()->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.Buttons()->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
   }
 
   void fontDialogConfirmedAndCancelled() {
@@ -201,15 +201,15 @@ class ViewerDialogsTest : public QObject {
     WhenModalShown([](QWidget* modal) {
       auto* dialog = qobject_cast<FontChoiceDialog*>(modal);
       QVERIFY(dialog != nullptr);
-      dialog->sizeList()->setCurrentRow(6);  // 12 points
-      dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+      dialog->SizeList()->setCurrentRow(6);  // 12 points
+      dialog->Buttons()->button(QDialogButtonBox::Ok)->click();
     });
     const std::optional<QFont> chosen = dialogs.AskFont(nullptr, MonospacedStart(9));
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->pointSize(), 12);
 
     WhenModalShown([](QWidget* modal) {
-      qobject_cast<FontChoiceDialog*>(modal)->buttons()->button(QDialogButtonBox::Cancel)->click();
+      qobject_cast<FontChoiceDialog*>(modal)->Buttons()->button(QDialogButtonBox::Cancel)->click();
     });
     QVERIFY(!dialogs.AskFont(nullptr, MonospacedStart(9)).has_value());
   }
