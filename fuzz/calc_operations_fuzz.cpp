@@ -33,7 +33,7 @@ struct Operation {
   bool twoOperands;
 };
 
-constexpr std::array<Operation, 15> Operations = {{
+constexpr std::array<Operation, 15> kOperations = {{
     {vor::calc::Sine, vor::calc::OpSin, false},
     {vor::calc::Cosine, vor::calc::OpCos, false},
     {vor::calc::Tangent, vor::calc::OpTan, false},
@@ -63,14 +63,14 @@ void RequireOnlyEchoLines(const std::vector<std::string>& journal, const Operati
 
 std::string Marked(const std::string& text) {
   return vor::calc::FirstCharacters(
-      std::string(vor::calc::TrimControlAndBlank(text)) + std::string(vor::calc::ErrorMarker),
+      std::string(vor::calc::TrimControlAndBlank(text)) + std::string(vor::calc::kErrorMarker),
       vor::calc::RegisterTextLimit);
 }
 
 void RequireRefusal(const vor::calc::testing::FakeCalcWindow& window, const Operation& op, Register active,
                     const std::string& x, const std::string& y) {
   const vor::calc::testing::FakeCalcWindow::Box& box = window.Boxes().front();
-  Require(box.caption == vor::calc::ErrorCaption, "refusal caption", box.caption);
+  Require(box.caption == vor::calc::kErrorCaption, "refusal caption", box.caption);
   int code = 0;
   for (int c = vor::calc::NotANumber; c <= vor::calc::NegativePowerBase; ++c) {
     if (box.text == vor::calc::CalcErrorMessage(c)) code = c;
@@ -112,7 +112,7 @@ void RequireResult(const vor::calc::testing::FakeCalcWindow& window, const Opera
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  const Operation& op = Operations[in.ConsumeIntegralInRange<std::size_t>(0, Operations.size() - 1)];
+  const Operation& op = kOperations[in.ConsumeIntegralInRange<std::size_t>(0, kOperations.size() - 1)];
   const Register active = in.ConsumeBool() ? Register::X : Register::Y;
   const int measure = in.ConsumeIntegralInRange(-1, 2);
   const std::string x = in.ConsumeRandomLengthString(64);

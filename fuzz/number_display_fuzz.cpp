@@ -20,8 +20,8 @@ long double ExtendedFromBytes(const std::uint8_t* bytes) {
   std::uint64_t significand = 0;
   std::memcpy(&significand, bytes, 8);
   const unsigned signAndExponent = bytes[8] | (bytes[9] << 8);
-  constexpr std::uint64_t topBit = std::uint64_t{1} << 63;
-  significand = (signAndExponent & 0x7FFFU) == 0 ? significand & ~topBit : significand | topBit;
+  constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+  significand = (signAndExponent & 0x7FFFU) == 0 ? significand & ~kTopBit : significand | kTopBit;
   unsigned char raw[sizeof(long double)] = {};
   std::memcpy(raw, &significand, 8);
   raw[8] = bytes[8];

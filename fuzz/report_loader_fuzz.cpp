@@ -22,14 +22,14 @@ namespace {
 
 using vor::fuzzing::Require;
 
-constexpr std::array<std::string_view, 3> EndMarkers = {
+constexpr std::array<std::string_view, 3> kEndMarkers = {
     "VOR> VOR> VOR> VOR> VOR> VOR> VOR> VOR> VOR",
     "WYKONANO WSZYSTKIE KOMENDY ZAPISANE W PLIKU",
     "CZY CHCESZ ZAKONCZYC PRACE  ? [Y/N]  CZY  C",
 };
 
 bool EndsTheReport(const std::string& line) {
-  for (const std::string_view marker : EndMarkers) {
+  for (const std::string_view marker : kEndMarkers) {
     if (line.substr(0, marker.size()) == marker) return true;
   }
   return false;
@@ -59,13 +59,13 @@ class LinesOutput : public vor::report_test::LineRecordingOutput {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
+  static const vor::viewer::testing::TempDir kScratch(vor::viewer::testing::MemoryTempParent());
   if (size == 0) return 0;
   std::string content(reinterpret_cast<const char*>(data) + 1, size - 1);
   if (data[0] & 1) content.insert(0, vor::report_test::Header());
   vor::viewer::ViewerState state;
-  vor::viewer::SetTaskFile(state, scratch.Dir() + "zadanie.vor");
-  vor::viewer::testing::WriteBytes(scratch.Dir() + "zadanie.rpt", content);
+  vor::viewer::SetTaskFile(state, kScratch.Dir() + "zadanie.vor");
+  vor::viewer::testing::WriteBytes(kScratch.Dir() + "zadanie.rpt", content);
 
   LinesOutput output;
   const std::int32_t result = vor::viewer::LoadReport(state, output, vor::report_test::FirstLoad);

@@ -80,8 +80,8 @@ void RunOnClosed(Op op, vor::viewer::TextFile& file, vor::viewer::IoErrorRecord&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
-  const std::string path = scratch.Dir() + "file.txt";
+  static const vor::viewer::testing::TempDir kScratch(vor::viewer::testing::MemoryTempParent());
+  const std::string path = kScratch.Dir() + "file.txt";
 
   FuzzedDataProvider in(data, size);
   const bool nearBufferEnd = in.ConsumeIntegralInRange(0, 3) == 0;  // the long prefix costs time: one run in four
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char filler = " \rx"[in.ConsumeIntegralInRange(0, 2)];
   std::vector<std::uint8_t> ops = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 48));
   std::string content = in.ConsumeRemainingBytesAsString();
-  if (nearBufferEnd) content.insert(0, std::string(vor::viewer::TextFileBufferSize - 1 - shift, filler) + '\n');
+  if (nearBufferEnd) content.insert(0, std::string(vor::viewer::kTextFileBufferSize - 1 - shift, filler) + '\n');
   vor::viewer::testing::WriteBytes(path, content);
 
   vor::viewer::IoErrorRecord io;

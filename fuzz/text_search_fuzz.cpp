@@ -24,9 +24,9 @@ std::string Shown(const std::optional<TextMatch>& match) {
 }
 
 std::string FromCharacters(std::string_view picks) {
-  static const std::vector<std::string> alphabet = vor::report_test::SearchAlphabet();
+  static const std::vector<std::string> kAlphabet = vor::report_test::SearchAlphabet();
   std::string text;
-  for (const char pick : picks) text += alphabet[static_cast<unsigned char>(pick) % alphabet.size()];
+  for (const char pick : picks) text += kAlphabet[static_cast<unsigned char>(pick) % kAlphabet.size()];
   return text;
 }
 

@@ -36,12 +36,12 @@ std::int32_t ReadSettings(vor::viewer::ViewerState& state) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const vor::viewer::testing::TempDir scratch(vor::viewer::testing::MemoryTempParent());
+  static const vor::viewer::testing::TempDir kScratch(vor::viewer::testing::MemoryTempParent());
   // The program directory is the scratch directory (LoadViewerSettings would first
   // set it to the fuzzer's own directory).
   vor::viewer::ViewerState state;
-  state.ExeDir = scratch.Dir();
-  const std::string parFile = scratch.Dir() + state.ViewerParFile;
+  state.ExeDir = kScratch.Dir();
+  const std::string parFile = kScratch.Dir() + state.ViewerParFile;
   vor::viewer::testing::WriteBytes(parFile, std::string(reinterpret_cast<const char*>(data), size));
 
   const std::int32_t code = ReadSettings(state);
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(ReadSettings(state) == vor::viewer::IoOk, "the saved file does not read back");
   Require(state.ViewerSettings == read, "the saved file reads back differently",
           Describe(read) + " -> " + Describe(state.ViewerSettings));
-  Require(std::distance(std::filesystem::directory_iterator(scratch.Dir()), std::filesystem::directory_iterator()) == 1,
-          "saving left a file behind");
+  Require(
+      std::distance(std::filesystem::directory_iterator(kScratch.Dir()), std::filesystem::directory_iterator()) == 1,
+      "saving left a file behind");
   return 0;
 }
