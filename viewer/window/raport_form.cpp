@@ -19,17 +19,19 @@
 #include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/window/dropped_report.h"
+#include "viewer/window/normal_frame.h"
 #include "viewer/window/program_icon.h"
 #include "viewer/window/report_finder.h"
 #include "viewer/window/report_font.h"
 #include "viewer/window/usable_bounds.h"
 #include "viewer/window/window_bounds.h"
+#include "viewer/window/window_placement.h"
 
 namespace vor::viewer {
 namespace {
 
 const QString kDesignCaption = QStringLiteral("  Raport_VOR");
-constexpr OuterBounds kDesignBounds{.left = 202, .top = 15, .width = 744, .height = 496};
+constexpr WindowBounds kDesignBounds{.left = 202, .top = 15, .width = 744, .height = 496};
 
 // The message of an error as the error box shows it: with a full stop.
 QString ErrorBoxText(const char* message) {
@@ -54,14 +56,6 @@ QList<QRect> ScreenAreas() {
   return areas;
 }
 
-// The frame above the window's client area; a window not yet framed by the
-// desktop is assumed to get a title bar of the usual height.
-int TitleBarHeight(const QWidget& window) {
-  constexpr int kUsualTitleBar = 24;
-  const int frameTop = window.geometry().top() - window.frameGeometry().top();
-  return frameTop > 0 ? frameTop : kUsualTitleBar;
-}
-
 // A drag is welcome only with one local file (dropped_report.h).
 void AcceptOnlyAReportFile(QDropEvent& event) {
   if (DroppedReportFile(*event.mimeData())) {
@@ -69,6 +63,10 @@ void AcceptOnlyAReportFile(QDropEvent& event) {
   } else {
     event.ignore();
   }
+}
+
+WindowBounds StoredBounds(const ViewerSettingsRecord& s) {
+  return {.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight};
 }
 
 bool IsEscape(const QKeyEvent& event) { return event.key() == Qt::Key_Escape && !event.isAutoRepeat(); }
@@ -88,7 +86,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       place_(*Memo1),
       follower_(*this),
       memoCharset_(kEastEuropeanCharset),
-      fontDialogFont_(DesignReportFont()) {
+      fontDialogFont_(DesignReportFont()),
+      normalFrame_(new NormalFrame(*this)) {
   setObjectName(QStringLiteral("Raport_Form"));
   setWindowTitle(kDesignCaption);
   setWindowIcon(ProgramIcon());
@@ -116,14 +115,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   new ReportFinder(*this, *Memo1);  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
   MainMenu1->installEventFilter(this);
 
-  SetOuterBounds(*this, kDesignBounds);
-}
-
-void TRaport_Form::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  // The design bounds are outer bounds: once shown the frame is known, and
-  // until the start-up replaces them they are applied again with it.
-  if (!state_.StartupDone) SetOuterBounds(*this, kDesignBounds);
+  SetWindowBounds(*this, kDesignBounds);
 }
 
 void TRaport_Form::paintEvent(QPaintEvent* event) {
@@ -153,8 +145,7 @@ void TRaport_Form::RunStartup() {
   memoCharset_ = s.FontCharset;
   vor::desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
   Memo1->setFont(FontFromSettings(s, Memo1->font(), Memo1->logicalDpiY()));
-  const OuterBounds stored{.left = s.WindowLeft, .top = s.WindowTop, .width = s.WindowWidth, .height = s.WindowHeight};
-  SetOuterBounds(*this, UsableWindowBounds(stored, ScreenAreas(), TitleBarHeight(*this)));
+  SetWindowBounds(*this, UsableWindowBounds(StoredBounds(s), FrameMarginsOf(*this), ScreenAreas()));
 }
 
 ReportOutcome TRaport_Form::ShowReportHere() {
@@ -189,8 +180,9 @@ ReportOutcome TRaport_Form::Reload(bool quiet) {
 }
 
 void TRaport_Form::SaveWindowSettings() {
-  const OuterBounds bounds = OuterBoundsOf(*this);
   ViewerSettingsRecord& s = state_.ViewerSettings;
+  const WindowBounds bounds =
+      BoundsToKeep(NormalBoundsOf(*this, normalFrame_->Margins()), StoredBounds(s), PlacementOnThisDesktop());
   s.WindowWidth = bounds.width;
   s.WindowHeight = bounds.height;
   s.WindowLeft = bounds.left;

@@ -26,6 +26,8 @@ class QMenuBar;
 
 namespace vor::viewer {
 
+class NormalFrame;
+
 // The file work the window starts on its state. The program uses the suite's
 // operations; tests point them at a folder of their own and count the writes.
 struct ViewerFileWork {
@@ -58,8 +60,9 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   // Reads the task names, the shell parameters and the settings and applies
   // the font and the bounds; an I/O error stops it where it is, with the box.
   void RunStartup();
-  // Puts the window's outer bounds into the settings and saves them; throws
-  // the I/O error of the save.
+  // Puts the window's bounds into the settings and saves them: those of its
+  // normal state, and where the desktop places windows the corner the file
+  // holds. Throws the I/O error of the save.
   void SaveWindowSettings();
 
   void FormPaint();
@@ -81,7 +84,6 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   ReportOutcome Reload(bool quiet) override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -115,6 +117,7 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   QFont fontDialogFont_;        // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window
   bool settingsSavedForClose_ = false;
+  NormalFrame* normalFrame_;  // owned by the window
 };
 
 }  // namespace vor::viewer

@@ -6,9 +6,6 @@
 namespace vor::viewer {
 namespace {
 
-// Enough of a title bar to take hold of with the mouse.
-constexpr std::int64_t kGripWidth = 100;
-
 // A span on one axis; 64 bits, as stored bounds may be anything a file holds.
 struct Span {
   std::int64_t start;
@@ -23,13 +20,9 @@ std::int64_t Overlap(const Span& a, const Span& b) {
 Span Horizontal(const QRect& r) { return {r.left(), r.width()}; }
 Span Vertical(const QRect& r) { return {r.top(), r.height()}; }
 
-// True when the title bar's whole height and a grip's width of it (all of it
-// when narrower) lie on one screen.
-bool TitleBarOnAScreen(const Span& across, const Span& down, const QList<QRect>& screens, int titleHeight) {
-  const Span titleBar{down.start, std::max(titleHeight, 1)};
-  const std::int64_t grip = std::min(kGripWidth, across.length);
+bool WhollyOnAScreen(const Span& across, const Span& down, const QList<QRect>& screens) {
   return std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
-    return Overlap(titleBar, Vertical(screen)) == titleBar.length && Overlap(across, Horizontal(screen)) >= grip;
+    return Overlap(across, Horizontal(screen)) == across.length && Overlap(down, Vertical(screen)) == down.length;
   });
 }
 
@@ -53,21 +46,24 @@ Span Into(const Span& span, const Span& room) {
 
 }  // namespace
 
-OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& screens, int titleHeight) {
-  const Span across{stored.left, stored.width};
-  const Span down{stored.top, stored.height};
+WindowBounds UsableWindowBounds(const WindowBounds& stored, const QMargins& frame, const QList<QRect>& screens) {
+  // The frame's spans: its corner is stored, its size is the client area's and the frame's borders.
+  const std::int64_t frameWidth = frame.left() + frame.right();
+  const std::int64_t frameHeight = frame.top() + frame.bottom();
+  const Span across{stored.left, std::int64_t{stored.width} + frameWidth};
+  const Span down{stored.top, std::int64_t{stored.height} + frameHeight};
   const bool largeEnough = stored.width >= kSmallestUsableWidth && stored.height >= kSmallestUsableHeight;
-  if (screens.isEmpty() || (largeEnough && TitleBarOnAScreen(across, down, screens, titleHeight))) return stored;
+  if (screens.isEmpty() || (largeEnough && WhollyOnAScreen(across, down, screens))) return stored;
 
-  const Span wide{across.start, std::max<std::int64_t>(across.length, kSmallestUsableWidth)};
-  const Span high{down.start, std::max<std::int64_t>(down.length, kSmallestUsableHeight)};
+  const Span wide{across.start, std::max<std::int64_t>(stored.width, kSmallestUsableWidth) + frameWidth};
+  const Span high{down.start, std::max<std::int64_t>(stored.height, kSmallestUsableHeight) + frameHeight};
   const QRect& screen = ScreenHoldingMostOf(wide, high, screens);
   const Span x = Into(wide, Horizontal(screen));
   const Span y = Into(high, Vertical(screen));
   return {.left = static_cast<int>(x.start),
           .top = static_cast<int>(y.start),
-          .width = static_cast<int>(x.length),
-          .height = static_cast<int>(y.length)};
+          .width = static_cast<int>(x.length - frameWidth),
+          .height = static_cast<int>(y.length - frameHeight)};
 }
 
 }  // namespace vor::viewer

@@ -1,7 +1,9 @@
 #pragma once
-// Stored window bounds that would hide the window (a damaged or foreign
-// settings file, a screen that is gone) made usable again.
+// Stored window bounds that would hide the window or part of it (a damaged or
+// foreign settings file, a screen that is gone or smaller, a larger scale)
+// made usable again.
 #include <QList>
+#include <QMargins>
 #include <QRect>
 
 #include "viewer/window/window_bounds.h"
@@ -13,12 +15,13 @@ namespace vor::viewer {
 inline constexpr int kSmallestUsableWidth = 320;
 inline constexpr int kSmallestUsableHeight = 200;
 
-// `stored` are outer bounds as the settings file keeps them (any values);
-// `screens` the screens' available areas, the primary one first; `titleHeight`
-// the height of the frame's title bar. Bounds at least the smallest usable
-// size whose title bar lies on a screen are returned as they are. Others get
-// at least that size and are moved onto the screen that holds most of them
-// (the primary screen when none does), no larger than that screen.
-OuterBounds UsableWindowBounds(const OuterBounds& stored, const QList<QRect>& screens, int titleHeight);
+// `stored` are bounds as the settings file keeps them (any values); `frame`
+// the desktop's frame around the client area; `screens` the screens'
+// available areas, the primary one first. Bounds at least the smallest usable
+// size whose frame lies wholly on one screen are returned as they are. Others
+// get at least that size and are moved (as little as may be) onto the screen
+// that holds most of them (the primary screen when none does), and cut to
+// that screen when larger.
+WindowBounds UsableWindowBounds(const WindowBounds& stored, const QMargins& frame, const QList<QRect>& screens);
 
 }  // namespace vor::viewer

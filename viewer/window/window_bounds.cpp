@@ -16,17 +16,26 @@ QSize LargestWindowSize(const QWidget& window) {
 
 }  // namespace
 
-OuterBounds OuterBoundsOf(const QWidget& window) {
+QMargins FrameMarginsOf(const QWidget& window) {
   const QRect frame = window.frameGeometry();
-  return {frame.x(), frame.y(), frame.width(), frame.height()};
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
 }
 
-void SetOuterBounds(QWidget& window, const OuterBounds& bounds) {
+WindowBounds NormalBoundsOf(const QWidget& window, const QMargins& normalFrame) {
+  // Qt keeps the client area a maximised window returns to; for a window in
+  // its normal state that is its client area.
+  const QRect client = window.normalGeometry().isValid() ? window.normalGeometry() : window.geometry();
+  return {.left = client.left() - normalFrame.left(),
+          .top = client.top() - normalFrame.top(),
+          .width = client.width(),
+          .height = client.height()};
+}
+
+void SetWindowBounds(QWidget& window, const WindowBounds& bounds) {
   const QSize largest = LargestWindowSize(window);
-  const int width = std::clamp(bounds.width, 0, largest.width());
-  const int height = std::clamp(bounds.height, 0, largest.height());
-  const QSize frameExtra = window.frameGeometry().size() - window.size();
-  window.resize(width - frameExtra.width(), height - frameExtra.height());
+  window.resize(std::clamp(bounds.width, 0, largest.width()), std::clamp(bounds.height, 0, largest.height()));
   window.move(bounds.left, bounds.top);  // a top-level window moves by its frame
 }
 

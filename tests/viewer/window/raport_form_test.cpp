@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -42,13 +43,13 @@
 #include "viewer/window/viewer_dialogs.h"
 #include "viewer/window/window_bounds.h"
 
-using vor::viewer::OuterBounds;
 using vor::viewer::TRaport_Form;
-Q_DECLARE_METATYPE(vor::viewer::OuterBounds)
+using vor::viewer::WindowBounds;
+Q_DECLARE_METATYPE(vor::viewer::WindowBounds)
 
 namespace vor::viewer {
 // Bounds read in a failed comparison.
-char* toString(const OuterBounds& b) {
+char* toString(const WindowBounds& b) {
   return QTest::toString(
       QStringLiteral("left %1 top %2 width %3 height %4").arg(b.left).arg(b.top).arg(b.width).arg(b.height));
 }
@@ -93,13 +94,22 @@ QStringList MemoLines(const TRaport_Form& form) {
   return text.isEmpty() ? QStringList{} : text.split(u'\n');
 }
 
-QByteArray SettingsText(const char* font, const char* numbers, const OuterBounds& b) {
+// The window's bounds as the settings file keeps them: the client area's size
+// and the frame's corner.
+WindowBounds ShownBounds(const QWidget& window) {
+  return {.left = window.frameGeometry().left(),
+          .top = window.frameGeometry().top(),
+          .width = window.width(),
+          .height = window.height()};
+}
+
+QByteArray SettingsText(const char* font, const char* numbers, const WindowBounds& b) {
   return QByteArray(font) + "\r\n" + numbers + "\r\n" + QByteArray::number(b.width) + ' ' +
          QByteArray::number(b.height) + ' ' + QByteArray::number(b.left) + ' ' + QByteArray::number(b.top) + "\r\n";
 }
 
-const OuterBounds kStoredBounds{.left = 30, .top = 40, .width = 700, .height = 500};
-const OuterBounds kDesignBounds{.left = 202, .top = 15, .width = 744, .height = 496};
+const WindowBounds kStoredBounds{.left = 30, .top = 40, .width = 700, .height = 500};
+const WindowBounds kDesignBounds{.left = 202, .top = 15, .width = 744, .height = 496};
 
 // Holds a lock on a file as a program writing it would, until destroyed.
 class WriterLock {
@@ -220,7 +230,7 @@ class RaportFormTest : public QObject {
     const auto form = MakeForm(std::nullopt);
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
     QCOMPARE(form->windowIconText(), QStringLiteral("Raportvor"));
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kDesignBounds);
+    QCOMPARE(ShownBounds(*form), kDesignBounds);
     QVERIFY(!form->windowIcon().isNull());
     QVERIFY(!form->StartupDone());
     QCOMPARE(form->menuBar(), form->MainMenu1);
@@ -251,7 +261,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(font.pointSize(), 11);  // the size, set after the height, decides
     QVERIFY(font.bold());
     QVERIFY(font.italic());
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kStoredBounds);
+    QCOMPARE(ShownBounds(*form), kStoredBounds);
 
     // Later paints do not start it again.
     form->repaint();
@@ -262,41 +272,53 @@ class RaportFormTest : public QObject {
 
   void startWithoutSettingsFileUsesDefaults() {
     const auto form = Start(std::nullopt);
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), (OuterBounds{.left = 0, .top = 0, .width = 640, .height = 480}));
+    QCOMPARE(ShownBounds(*form), (WindowBounds{.left = 0, .top = 0, .width = 640, .height = 480}));
     QCOMPARE(form->Memo1->font().pointSize(), 9);
     QVERIFY(dialogs_.boxes.empty());
   }
 
-  // The offscreen desktop is one screen (800 x 800 pixels with Qt 6.4).
+  // The offscreen desktop is one screen (800 x 800 pixels with Qt 6.4), and
+  // frames windows with a border of 2 pixels.
   void storedBoundsThatWouldHideTheWindowAreCorrected_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<OuterBounds>("shown");
+    QTest::addColumn<WindowBounds>("shown");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(screen.topLeft() == QPoint(0, 0) && screen.width() > 700 && screen.height() > 500);
-    const int right = screen.width() - 640;
-    const int bottom = screen.height() - 480;
+    // The offscreen desktop frames its windows too: the frame must fit as well.
+    QMainWindow framed;
+    framed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&framed));
+    const int frameWidth = framed.frameGeometry().width() - framed.width();
+    const int frameHeight = framed.frameGeometry().height() - framed.height();
+    const int right = screen.width() - 640 - frameWidth;
+    const int bottom = screen.height() - 480 - frameHeight;
     const QByteArray font = "Fixedsys\r\n238 -11 9 0\r\n";
-    QTest::newRow("only the first line") << QByteArray("Fixedsys\r\n") << OuterBounds{0, 0, 320, 200};
-    QTest::newRow("zeros") << font + "0 0 0 0\r\n" << OuterBounds{0, 0, 320, 200};
-    QTest::newRow("negative sizes") << font + "-100 -50 10 20\r\n" << OuterBounds{10, 20, 320, 200};
-    QTest::newRow("too small") << font + "300 150 10 20\r\n" << OuterBounds{10, 20, 320, 200};
-    QTest::newRow("off the screen") << font + "640 480 3000 2000\r\n" << OuterBounds{right, bottom, 640, 480};
-    QTest::newRow("above the screen") << font + "640 480 100 -300\r\n" << OuterBounds{100, 0, 640, 480};
-    QTest::newRow("left of the screen") << font + "640 480 -600 10\r\n" << OuterBounds{0, 10, 640, 480};
-    QTest::newRow("off the screen and larger") << font + "5000 4000 -9000 -9000\r\n"
-                                               << OuterBounds{0, 0, screen.width(), screen.height()};
-    QTest::newRow("larger than the screen") << font + "5000 4000 0 0\r\n"
-                                            << OuterBounds{0, 0, screen.width(), screen.height()};
-    QTest::newRow("ordinary") << font + "700 500 30 40\r\n" << OuterBounds{30, 40, 700, 500};
-    QTest::newRow("partly off the screen") << font + "700 500 500 300\r\n" << OuterBounds{500, 300, 700, 500};
+    QTest::newRow("only the first line") << QByteArray("Fixedsys\r\n") << WindowBounds{0, 0, 320, 200};
+    QTest::newRow("zeros") << font + "0 0 0 0\r\n" << WindowBounds{0, 0, 320, 200};
+    QTest::newRow("negative sizes") << font + "-100 -50 10 20\r\n" << WindowBounds{10, 20, 320, 200};
+    QTest::newRow("too small") << font + "300 150 10 20\r\n" << WindowBounds{10, 20, 320, 200};
+    QTest::newRow("off the screen") << font + "640 480 3000 2000\r\n" << WindowBounds{right, bottom, 640, 480};
+    QTest::newRow("above the screen") << font + "640 480 100 -300\r\n" << WindowBounds{100, 0, 640, 480};
+    QTest::newRow("left of the screen") << font + "640 480 -600 10\r\n" << WindowBounds{0, 10, 640, 480};
+    QTest::newRow("off the screen and larger")
+        << font + "5000 4000 -9000 -9000\r\n"
+        << WindowBounds{0, 0, screen.width() - frameWidth, screen.height() - frameHeight};
+    QTest::newRow("larger than the screen")
+        << font + "5000 4000 0 0\r\n"
+        << WindowBounds{0, 0, screen.width() - frameWidth, screen.height() - frameHeight};
+    QTest::newRow("ordinary") << font + "700 500 30 40\r\n" << WindowBounds{30, 40, 700, 500};
+    // Bounds from a larger screen or a smaller scale: moved wholly onto the screen.
+    QTest::newRow("partly off the screen")
+        << font + "700 500 500 300\r\n"
+        << WindowBounds{screen.width() - 700 - frameWidth, screen.height() - 500 - frameHeight, 700, 500};
   }
 
   void storedBoundsThatWouldHideTheWindowAreCorrected() {
     QFETCH(QByteArray, file);
-    QFETCH(OuterBounds, shown);
+    QFETCH(WindowBounds, shown);
     WriteFile(SettingsPath(), file);
     const auto form = Start(std::nullopt);
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), shown);
+    QCOMPARE(ShownBounds(*form), shown);
     for (QAction* command : form->MainMenu1->actions())
       QVERIFY2(!form->MainMenu1->actionGeometry(command).isEmpty(), "a command is folded out of the menu bar");
 
@@ -305,6 +327,29 @@ class RaportFormTest : public QObject {
     QCOMPARE(saved.split('\n').value(2), QByteArray::number(shown.width) + ' ' + QByteArray::number(shown.height) +
                                              ' ' + QByteArray::number(shown.left) + ' ' +
                                              QByteArray::number(shown.top) + '\r');
+  }
+
+  // Closed maximised or full screen, the viewer saves the bounds it returns to.
+  void maximisedViewerSavesItsNormalBounds_data() {
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("maximised") << false;
+    QTest::newRow("full screen") << true;
+  }
+
+  void maximisedViewerSavesItsNormalBounds() {
+    QFETCH(bool, fullScreen);
+    WriteFile(SettingsPath(), SettingsText("DejaVu Sans Mono", "238 -15 11 0", kStoredBounds));
+    const auto form = Start(std::nullopt);
+    const WindowBounds moved{.left = 60, .top = 70, .width = 600, .height = 400};
+    vor::viewer::SetWindowBounds(*form, moved);
+    if (fullScreen) {
+      form->showFullScreen();
+    } else {
+      form->showMaximized();
+    }
+    QTRY_VERIFY(form->width() > moved.width && form->height() > moved.height);
+    form->close();
+    QCOMPARE(ReadFile(SettingsPath()), SettingsText("DejaVu Sans Mono", "238 -15 11 0", moved));
   }
 
   void anOrdinarySettingsFileRoundTripsUnchanged() {
@@ -558,9 +603,9 @@ class RaportFormTest : public QObject {
     QFETCH(int, way);
     WriteFile(SettingsPath(), SettingsText("DejaVu Sans Mono", "238 -15 11 0", kStoredBounds));
     const auto form = Start(std::nullopt);
-    const OuterBounds moved{.left = 60, .top = 70, .width = 800, .height = 600};
-    vor::viewer::SetOuterBounds(*form, moved);
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), moved);
+    const WindowBounds moved{.left = 60, .top = 70, .width = 800, .height = 600};
+    vor::viewer::SetWindowBounds(*form, moved);
+    QCOMPARE(ShownBounds(*form), moved);
 
     if (way == 0) form->ZamknijRaport->trigger();
     if (way == 1) {
@@ -702,7 +747,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Invalid numeric input."));
     // Stopped before the font, the bounds and the first report.
     QCOMPARE(form->Memo1->font().pixelSize(), 11);
-    QCOMPARE(vor::viewer::OuterBoundsOf(*form), kDesignBounds);
+    QCOMPARE(ShownBounds(*form), kDesignBounds);
     QVERIFY(form->Memo1->PlainText().isEmpty());
     QCOMPARE(form->windowTitle(), QStringLiteral("  Raport_VOR"));
 
