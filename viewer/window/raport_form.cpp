@@ -174,7 +174,7 @@ ReportOutcome TRaport_Form::ShowKeepingPlace() {
 
 void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
   const bool noReport = state_.ReportName == kNoReportName;
-  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, outcome);
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + ReportNameOnDisk(state_), outcome);
 }
 
 bool TRaport_Form::Busy() const {
