@@ -15,6 +15,8 @@
 #include "common/desktop/program_title.h"
 #include "common/desktop/text_colour.h"
 #include "viewer/report/show_report.h"
+#include "viewer/settings/font_size.h"
+#include "viewer/settings/io_error.h"
 #include "viewer/settings/shell_params.h"
 #include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_settings.h"
@@ -149,6 +151,9 @@ void TRaport_Form::RunStartup() {
   files_.loadShellParams(state_);
   files_.loadViewerSettings(state_);
 
+  // A size the font dialog does not offer (from a damaged file) is held to its
+  // sizes, and saved so at the close.
+  state_.ViewerSettings = WithFontSizeOffered(state_.ViewerSettings, Memo1->logicalDpiY());
   const ViewerSettingsRecord& s = state_.ViewerSettings;
   memoCharset_ = s.FontCharset;
   vor::desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));

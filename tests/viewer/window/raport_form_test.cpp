@@ -307,6 +307,47 @@ class RaportFormTest : public QObject {
                                              QByteArray::number(shown.top) + '\r');
   }
 
+  // A damaged size is held to the 6 to 14 points of the font dialog, and the
+  // held size is what the close saves.
+  void aFontSizeBeyondTheOfferedOnesIsHeldAndSavedSo_data() {
+    QTest::addColumn<QByteArray>("numbers");  // line 2: charset, height, size, style
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("style");
+    QTest::newRow("giant") << QByteArray("238 -400 300 0") << 14 << QByteArray("0");
+    QTest::newRow("tiny") << QByteArray("238 -1 1 0") << 6 << QByteArray("0");
+    QTest::newRow("the limits") << QByteArray("238 -2147483648 2147483647 255") << 14 << QByteArray("255");
+    QTest::newRow("a giant height alone") << QByteArray("238 -400 0 0") << 14 << QByteArray("0");
+  }
+
+  void aFontSizeBeyondTheOfferedOnesIsHeldAndSavedSo() {
+    QFETCH(QByteArray, numbers);
+    QFETCH(int, size);
+    QFETCH(QByteArray, style);
+    WriteFile(SettingsPath(), SettingsText("DejaVu Sans Mono", numbers.constData(), kStoredBounds));
+    const auto form = Start(std::nullopt);
+    QCOMPARE(form->Memo1->font().pointSize(), size);
+    const int height = -qRound(size * form->Memo1->logicalDpiY() / 72.0);
+    form->close();
+    QCOMPARE(ReadFile(SettingsPath()).split('\n').value(1),
+             "238 " + QByteArray::number(height) + ' ' + QByteArray::number(size) + ' ' + style + '\r');
+  }
+
+  // Without a font name Qt would take a proportional font, and the report's
+  // columns would no longer line up.
+  void anEmptyFontNameGivesAFixedPitchFont_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("an empty first line") << QByteArray("\r\n238 -11 9 0\r\n640 480 0 0\r\n");
+  }
+
+  void anEmptyFontNameGivesAFixedPitchFont() {
+    QFETCH(QByteArray, file);
+    WriteFile(SettingsPath(), file);
+    const auto form = Start(std::nullopt);
+    QVERIFY(form->StartupDone());
+    QVERIFY2(QFontInfo(form->Memo1->font()).fixedPitch(), qPrintable(QFontInfo(form->Memo1->font()).family()));
+  }
+
   void anOrdinarySettingsFileRoundTripsUnchanged() {
     const QByteArray file = SettingsText("DejaVu Sans Mono", "238 -15 11 3", kStoredBounds);
     WriteFile(SettingsPath(), file);
