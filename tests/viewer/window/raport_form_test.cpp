@@ -585,7 +585,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
     QVERIFY(dialogs_.boxes[0].error);
     QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Raportvor"));
-    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Disk full."));
+    QCOMPARE(dialogs_.boxes[0].text, "Brak miejsca na dysku: " + SettingsPath() + "\nWybranej czcionki nie zapisano.");
   }
 
   void everyWayOfClosingWritesCurrentBoundsOnce_data() {
