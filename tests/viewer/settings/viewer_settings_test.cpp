@@ -329,6 +329,7 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   WriteBytes(ParFile(), old);
   state_.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
+  std::string path;
   {
     // Writes beyond the limit fail the way they do on a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -337,10 +338,13 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
       SaveViewerSettings(state_);
     } catch (const IoError& e) {
       raised = e.Code();
+      path = e.Path();
     }
   }
   ASSERT_TRUE(raised.has_value()) << "no IoError raised";
   EXPECT_EQ(*raised, kIoErrnoBase + EFBIG);
+  EXPECT_EQ(path, ParFile());  // the message can name the file
+  EXPECT_EQ(WriteFailureMessage(*raised, path), "Plik przekroczyłby dozwolony rozmiar: " + ParFile());
   EXPECT_EQ(ReadBytes(ParFile()), old);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});  // the temporary file is gone
 }
