@@ -7,10 +7,13 @@
 #include "calculator/window/program_icon.h"
 #include "common/desktop/display_check.h"
 #include "common/desktop/polish_translations.h"
+#include "common/desktop/program_name_only.h"
 
 int main(int argc, char* argv[]) {
   if (!vor::desktop::RequireDisplay("VORkulator", "kalkulator potrzebuje sesji graficznej.")) return 1;
-  QApplication app(argc, argv);
+  // The calculator takes no arguments, and Qt acts on none of them.
+  vor::desktop::ProgramNameOnly qtCommandLine(argc > 0 ? argv[0] : nullptr);
+  QApplication app(qtCommandLine.Count(), qtCommandLine.Values());
   // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
   // whatever the program file is called; also the program title's source.
   QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));

@@ -1,10 +1,15 @@
 // RaportVOR run as a program: what a command line makes it print and return.
 // No display is offered, so a command line that opened a window would only
-// say that it has no display; none of these may get that far.
+// say that it has no display; none of these may get that far. The window's
+// own start is run in a child process on Qt's offscreen platform.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +18,31 @@
 #include <string>
 #include <vector>
 
+#include "viewer/window/raport_program.h"
+
 namespace {
+
+// Where the child running the window writes what Qt made of its command line;
+// -1 in the test itself, which makes no application object.
+int observationFd = -1;
+
+// Once the application object is made: a line telling what Qt took from the
+// command line, then the window's event loop ends.
+void ObserveTheApplication() {
+  if (observationFd < 0) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [] {
+        const QString seen = QStringLiteral("arguments %1; platform %2; %3\n")
+                                 .arg(QCoreApplication::arguments().join(u' '), QGuiApplication::platformName(),
+                                      QGuiApplication::isRightToLeft() ? "right to left" : "left to right");
+        const QByteArray bytes = seen.toUtf8();
+        if (::write(observationFd, bytes.data(), static_cast<std::size_t>(bytes.size())) < 0) ::_exit(126);
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(ObserveTheApplication)
 
 namespace fs = std::filesystem;
 
@@ -111,6 +140,49 @@ TEST_F(RaportVorProgram, AMissingReportIsNamedInPolish) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.out, "");
   EXPECT_EQ(outcome.err, "RaportVOR: brak pliku raportu: " + (fs::canonical(folder_) / "brak.rpt").string() + "\n");
+}
+
+// Arguments after the task are ignored: Qt must not take them as its options,
+// while its environment variables still count.
+TEST_F(RaportVorProgram, QtActsOnNoArgumentAfterTheTask) {
+  WriteReport("most.rpt");
+  const std::vector<std::vector<std::string>> cases = {
+      {"most.vor", "-reverse"},
+      {"most.vor", "-platform", "minimal"},
+      {"most.vor", "-reverse", "-platform", "minimal", "-style", "windows"},
+  };
+  for (const std::vector<std::string>& arguments : cases) {
+    std::vector<std::string> commandLine = {"RaportVOR"};
+    commandLine.insert(commandLine.end(), arguments.begin(), arguments.end());
+    SCOPED_TRACE(testing::PrintToString(commandLine));
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      observationFd = pipeFds[1];
+      if (::chdir(folder_.c_str()) != 0) ::_exit(127);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("HOME", folder_.c_str(), 1);
+      ::setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+      ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
+      std::vector<char*> argv;
+      for (std::string& argument : commandLine) argv.push_back(argument.data());
+      argv.push_back(nullptr);
+      ::_exit(vor::viewer::RunRaportWindow(static_cast<int>(commandLine.size()), argv.data(), "most.vor"));
+    }
+    ::close(pipeFds[1]);
+    std::string seen;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+      seen.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int wait = 0;
+    ::waitpid(child, &wait, 0);
+    EXPECT_TRUE(WIFEXITED(wait) && WEXITSTATUS(wait) == 0) << "wait status " << wait;
+    EXPECT_EQ(seen, "arguments RaportVOR; platform offscreen; left to right\n");
+  }
 }
 
 TEST_F(RaportVorProgram, ATaskBeginningWithADashGoesAfterTheEndOfOptions) {

@@ -111,13 +111,14 @@ bool IsReportEnd(std::string_view line) {
 }
 
 std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock) {
-  if (!TaskFileExists(state, state.ReportName)) return -1;
+  const std::string reportName = ReportNameOnDisk(state);
+  if (!TaskFileExists(state, reportName)) return -1;
   // The result is what goes wrong with this reading, not a failure left over from before.
   IoErrorRecord& io = state.IoResult;
   io.Take();
 
   TextFile report(io);
-  report.OpenForReading(state.TaskDir + state.ReportName);  // a failed open shows in the result
+  report.OpenForReading(state.TaskDir + reportName);  // a failed open shows in the result
   output.Clear();
   AppendBanner(output, state.TaskName, clock());
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();

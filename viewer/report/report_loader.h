@@ -34,7 +34,7 @@ QDateTime CurrentLocalTime();
 // True when `line` begins with one of the ReportEndMarkers.
 bool IsReportEnd(std::string_view line);
 
-// Fills `output` from the report of the state's current task (TaskDir + ReportName) and returns
+// Fills `output` from the report of the state's current task (in TaskDir, ReportNameOnDisk) and returns
 // -1 when there is no report file (`output` is not touched), 0 when it was read without
 // an I/O error, otherwise the I/O error code recorded while reading it (`output` then
 // holds the banner and the lines read before the failure). The code is taken from the

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_state.h"
 
 namespace vor::viewer {
@@ -16,7 +17,7 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-std::string ReportFilePath(const ViewerState& state) { return FullPath(state.TaskDir + state.ReportName); }
+std::string ReportFilePath(const ViewerState& state) { return FullPath(state.TaskDir + ReportNameOnDisk(state)); }
 
 std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);

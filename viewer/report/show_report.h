@@ -8,7 +8,7 @@
 
 namespace vor::viewer {
 
-// The state's report file (TaskDir + ReportName) as a full path.
+// The state's report file (TaskDir + ReportNameOnDisk) as a full path.
 std::string ReportFilePath(const ViewerState& state);
 
 // The message for a report that exists but could not be read, with the file's full path.

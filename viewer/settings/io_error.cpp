@@ -38,11 +38,40 @@ std::string IoErrorMessage(std::int32_t code) {
   }
 }
 
-IoError::IoError(std::int32_t code) : std::runtime_error(IoErrorMessage(code)), code_(code) {}
+namespace {
 
-void IoErrorRecord::Test() {
+std::string WriteFailureCause(std::int32_t code) {
+  switch (code) {
+    case IoDiskFull: return "Brak miejsca na dysku";
+    case IoAccessDenied: return "Brak dostępu do pliku";
+    case IoFileNotFound: return "Nie znaleziono folderu pliku";
+    case IoInvalidFileName: return "Nieprawidłowa nazwa pliku";
+    case IoTooManyOpenFiles: return "Za dużo otwartych plików";
+    case kIoErrnoBase + EFBIG: return "Plik przekroczyłby dozwolony rozmiar";
+    case kIoErrnoBase + EIO: return "Błąd zapisu na dysku";
+    default: break;
+  }
+  if (code > kIoErrnoBase) return "Nie można zapisać pliku (błąd systemu " + std::to_string(code - kIoErrnoBase) + ")";
+  return "Nie można zapisać pliku (błąd wejścia-wyjścia " + std::to_string(code) + ")";
+}
+
+}  // namespace
+
+std::string WriteFailureMessage(std::int32_t code, std::string_view path) {
+  std::string message = WriteFailureCause(code);
+  if (!path.empty()) {
+    message += ": ";
+    message += path;
+  }
+  return message;
+}
+
+IoError::IoError(std::int32_t code, std::string_view path)
+    : std::runtime_error(IoErrorMessage(code)), code_(code), path_(path) {}
+
+void IoErrorRecord::Test(std::string_view path) {
   const std::int32_t code = Take();
-  if (code != IoOk) throw IoError(code);
+  if (code != IoOk) throw IoError(code, path);
 }
 
 }  // namespace vor::viewer

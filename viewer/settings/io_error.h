@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vor::viewer {
@@ -36,14 +37,22 @@ std::int32_t IoCodeFromErrno(int err);
 // "Read beyond end of file", "Disk full", "Invalid numeric input", else "I/O error <code>".
 std::string IoErrorMessage(std::int32_t code);
 
-// The error a test of the record raises; what() is the message without a full stop.
+// The Polish message for a file that could not be written: what went wrong
+// ("Brak miejsca na dysku" for a full disk or quota), then ": " and the file's
+// path when there is one.
+std::string WriteFailureMessage(std::int32_t code, std::string_view path);
+
+// The error a test of the record raises; what() is the message without a full
+// stop. The path is the file's when the test named it.
 class IoError : public std::runtime_error {
  public:
-  explicit IoError(std::int32_t code);
+  explicit IoError(std::int32_t code, std::string_view path = {});
   std::int32_t Code() const { return code_; }
+  const std::string& Path() const { return path_; }
 
  private:
   std::int32_t code_;
+  std::string path_;
 };
 
 class IoErrorRecord {
@@ -52,8 +61,9 @@ class IoErrorRecord {
   void Record(std::int32_t code) { code_ = code; }
   // Returns the recorded code and clears the record.
   std::int32_t Take() { return std::exchange(code_, IoOk); }
-  // When a code is recorded: clears the record and throws IoError with it.
-  void Test();
+  // When a code is recorded: clears the record and throws IoError with it
+  // and the path of the file it concerns.
+  void Test(std::string_view path = {});
 
  private:
   std::int32_t code_ = IoOk;

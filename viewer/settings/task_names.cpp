@@ -3,10 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "common/files/embedded_nul.h"
+#include "viewer/settings/file_name_case.h"
 
 namespace vor::viewer {
 
@@ -24,6 +28,38 @@ std::string ProgramPath() {
   }
 }
 
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
+
+// An extension with letters, all of them capitals («.VOR», «.RPT»).
+bool WrittenInCapitals(std::string_view extension) {
+  return std::ranges::any_of(extension, IsCapital) && std::ranges::none_of(extension, IsSmall);
+}
+
+std::string InCapitals(std::string_view text) {
+  std::string capitals(text);
+  for (char& c : capitals) {
+    if (IsSmall(c)) c = static_cast<char>(c - 'a' + 'A');
+  }
+  return capitals;
+}
+
+// The regular files of TaskDir whose names differ from `name` only in letter case.
+std::vector<std::string> NamesIgnoringCase(const ViewerState& state, std::string_view name) {
+  std::vector<std::string> names;
+  if (vor::files::HasEmbeddedNul(state.TaskDir)) return names;
+  const std::filesystem::path dir =
+      state.TaskDir.empty() ? std::filesystem::path(".") : std::filesystem::path(state.TaskDir);
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
+    std::string entryName = entry->path().filename().string();
+    if (SameFileNameIgnoringCase(entryName, name) && TaskFileExists(state, entryName)) {
+      names.push_back(std::move(entryName));
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 void UpdateExeDir(ViewerState& state) {
@@ -39,8 +75,10 @@ TaskFileNames SplitTaskPath(std::string_view path, std::string_view reportExt, P
   names.taskName = std::string(path.substr(nameStart));
   names.taskDir = std::string(path.substr(0, nameStart));
   const std::size_t dot = names.taskName.rfind('.');
-  names.reportName = names.taskName.substr(0, dot);
-  names.reportName += reportExt;
+  const std::string base = names.taskName.substr(0, dot);
+  names.reportName = base + std::string(reportExt);
+  const bool capitals = dot != std::string::npos && WrittenInCapitals(std::string_view(names.taskName).substr(dot));
+  names.reportNameInTaskCase = capitals ? base + InCapitals(reportExt) : names.reportName;
   return names;
 }
 
@@ -49,6 +87,7 @@ void SetTaskFile(ViewerState& state, std::string_view path) {
   state.TaskName = std::move(names.taskName);
   state.TaskDir = std::move(names.taskDir);
   state.ReportName = std::move(names.reportName);
+  state.reportNameInTaskCase = std::move(names.reportNameInTaskCase);
 }
 
 bool TaskFileExists(const ViewerState& state, std::string_view name) {
@@ -58,6 +97,15 @@ bool TaskFileExists(const ViewerState& state, std::string_view name) {
   if (vor::files::HasEmbeddedNul(path)) return false;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ReportNameOnDisk(const ViewerState& state) {
+  const bool noReport = state.TaskDir.empty() && state.ReportName == kNoReportName;
+  if (noReport || TaskFileExists(state, state.ReportName)) return state.ReportName;
+  const std::vector<std::string> names = NamesIgnoringCase(state, state.ReportName);
+  if (names.size() == 1) return names.front();
+  if (std::ranges::find(names, state.reportNameInTaskCase) != names.end()) return state.reportNameInTaskCase;
+  return state.ReportName;
 }
 
 }  // namespace vor::viewer

@@ -73,16 +73,16 @@ void SaveViewerSettings(ViewerState& state) {
 
   file.WriteText(s.FontName);
   file.EndLine();
-  io.Test();
+  io.Test(path);
 
   WriteFourNumbers(file, s.FontCharset, s.FontHeight, s.FontSize, s.FontStyle);
-  io.Test();
+  io.Test(path);
 
   WriteFourNumbers(file, s.WindowWidth, s.WindowHeight, s.WindowLeft, s.WindowTop);
-  io.Test();
+  io.Test(path);
 
   out.Commit();
-  io.Test();
+  io.Test(path);
 }
 
 }  // namespace vor::viewer

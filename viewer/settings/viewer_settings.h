@@ -16,7 +16,7 @@ void ReadViewerSettings(ViewerState& state);
 // state's ExeDir). The new content goes to a temporary file that replaces the
 // old one only when complete, so a failure leaves the old file whole. When
 // the file cannot be created or replaced, nothing is saved and nothing said;
-// a write failure raises IoError.
+// a write failure raises IoError with the file's path.
 void SaveViewerSettings(ViewerState& state);
 
 }  // namespace vor::viewer

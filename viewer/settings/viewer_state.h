@@ -25,6 +25,9 @@ struct ViewerState {
   std::string ReportName{kNoReportName};   // file name of the current report
   std::string TaskName = "Bez_Nazwy.VOR";  // file name of the current task
   std::string TaskDir;                     // directory of the current task with its final separator
+  // ReportName as the task's case would spell it (task_names.h): which of
+  // several names that differ only in letter case is the report.
+  std::string reportNameInTaskCase{kNoReportName};
 
   // The shell parameter file's entries (shell_params.h).
   std::string EditorPath = "Notepad.EXE";

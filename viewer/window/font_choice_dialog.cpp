@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vor::viewer {
 namespace {
@@ -30,11 +29,9 @@ const StyleEntry kStyles[] = {
 
 // A font set by pixel height has no point size; read it back through the
 // screen's resolution, as the size the user would have picked.
-int PointSizeOf(const QFont& font) {
+double PointSizeOf(const QFont& font) {
   if (font.pointSize() > 0) return font.pointSize();
-  const QFontInfo info(font);
-  if (info.pointSizeF() > 0) return static_cast<int>(std::lround(info.pointSizeF()));
-  return FontChoiceDialog::kSmallestSize;
+  return QFontInfo(font).pointSizeF();
 }
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy) {
@@ -64,7 +61,7 @@ FontChoiceDialog::FontChoiceDialog(const QFont& start, QWidget* parent)
   for (int size = kSmallestSize; size <= kLargestSize; ++size) {
     sizes_->addItem(QString::number(size));
   }
-  const int startSize = std::clamp(PointSizeOf(start), kSmallestSize, kLargestSize);
+  const int startSize = OfferedFontSize(PointSizeOf(start));
   sizes_->setCurrentRow(startSize - kSmallestSize);
 
   // No style is preselected; without a pick the start font's style stays.

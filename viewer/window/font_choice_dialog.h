@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QFont>
 
+#include "viewer/settings/font_size.h"
+
 class QDialogButtonBox;
 class QFontComboBox;
 class QLabel;
@@ -16,11 +18,11 @@ class FontChoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kSmallestSize = 6;
-  static constexpr int kLargestSize = 14;
+  static constexpr int kSmallestSize = kSmallestFontSize;
+  static constexpr int kLargestSize = kLargestFontSize;
 
   // Starts from `start`: its family (or the installed font Qt shows for it),
-  // its size (clamped into the offered range) and its bold and italic.
+  // its size (held to the offered range: OfferedFontSize) and its bold and italic.
   explicit FontChoiceDialog(const QFont& start, QWidget* parent = nullptr);
 
   // The font as chosen: family, point size, bold, italic; never underline or

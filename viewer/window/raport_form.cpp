@@ -15,6 +15,8 @@
 #include "common/desktop/program_title.h"
 #include "common/desktop/text_colour.h"
 #include "viewer/report/show_report.h"
+#include "viewer/settings/font_size.h"
+#include "viewer/settings/io_error.h"
 #include "viewer/settings/shell_params.h"
 #include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_settings.h"
@@ -141,6 +143,9 @@ void TRaport_Form::RunStartup() {
   files_.loadShellParams(state_);
   files_.loadViewerSettings(state_);
 
+  // A size the font dialog does not offer (from a damaged file) is held to its
+  // sizes, and saved so at the close.
+  state_.ViewerSettings = WithFontSizeOffered(state_.ViewerSettings, Memo1->logicalDpiY());
   const ViewerSettingsRecord& s = state_.ViewerSettings;
   memoCharset_ = s.FontCharset;
   vor::desktop::SetTextColour(*Memo1, ColourFromColorValue(s.FontColor));
@@ -165,7 +170,7 @@ ReportOutcome TRaport_Form::ShowKeepingPlace() {
 
 void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
   const bool noReport = state_.ReportName == kNoReportName;
-  follower_.Follow(noReport ? std::string() : state_.TaskDir + state_.ReportName, outcome);
+  follower_.Follow(noReport ? std::string() : state_.TaskDir + ReportNameOnDisk(state_), outcome);
 }
 
 bool TRaport_Form::Busy() const {
@@ -200,8 +205,32 @@ bool TRaport_Form::RunReportingErrors(const std::function<void()>& command) {
   }
 }
 
+bool TRaport_Form::SaveSettingsReportingErrors(const std::function<void()>& save, const char* consequence) {
+  try {
+    save();
+    return true;
+  } catch (const IoError& error) {
+    const std::string message = WriteFailureMessage(error.Code(), error.Path()) + '\n' + consequence;
+    dialogs_.ShowErrorBox(this, vor::desktop::ProgramTitle(), QString::fromStdString(message));
+    return false;
+  } catch (const std::exception& error) {
+    dialogs_.ShowErrorBox(this, vor::desktop::ProgramTitle(), ErrorBoxText(error.what()));
+    return false;
+  }
+}
+
+bool TRaport_Form::SaveSettingsForClose() {
+  // Once a close could not save, the next one ends the viewer without trying
+  // again: the user was told, and a viewer that cannot be closed helps no one.
+  if (closeSaveFailed_) return true;
+  closeSaveFailed_ = !SaveSettingsReportingErrors(
+      [this] { SaveWindowSettings(); },
+      "Ustawienia okna i czcionki nie zostały zapisane. Zamknij jeszcze raz, aby zakończyć bez ich zapisu.");
+  return !closeSaveFailed_;
+}
+
 void TRaport_Form::ZamknijRaportClick() {
-  if (!RunReportingErrors([this] { SaveWindowSettings(); })) return;
+  if (!SaveSettingsForClose()) return;
   // Saved already: the close that follows must not save a second time.
   settingsSavedForClose_ = true;
   close();
@@ -213,11 +242,11 @@ void TRaport_Form::FormKeyUp(int key) {
 }
 
 void TRaport_Form::closeEvent(QCloseEvent* event) {
-  if (settingsSavedForClose_ || RunReportingErrors([this] { SaveWindowSettings(); })) {
+  if (settingsSavedForClose_ || SaveSettingsForClose()) {
     event->accept();
     return;
   }
-  event->ignore();  // the settings could not be saved: the viewer stays open
+  event->ignore();  // the settings could not be saved: the viewer stays open until asked again
 }
 
 void TRaport_Form::CzytajNowyClick() {
@@ -264,7 +293,7 @@ void TRaport_Form::Czcionka1Click() {
   memoCharset_ = kEastEuropeanCharset;
   state_.ViewerSettings = WithFontStored(state_.ViewerSettings, Memo1->font(), memoCharset_,
                                          Memo1->palette().color(QPalette::Text), Memo1->logicalDpiY());
-  RunReportingErrors([this] { files_.saveViewerSettings(state_); });
+  SaveSettingsReportingErrors([this] { files_.saveViewerSettings(state_); }, "Wybranej czcionki nie zapisano.");
 }
 
 void TRaport_Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

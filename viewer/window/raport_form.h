@@ -104,6 +104,11 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   void FollowCurrentReport(const ReportOutcome& outcome);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
+  // Saves the settings; a failure shows the error box, an I/O error in Polish
+  // with the file's path and then `consequence`. False when one did.
+  bool SaveSettingsReportingErrors(const std::function<void()>& save, const char* consequence);
+  // The save of a close: false when the viewer is to stay open.
+  bool SaveSettingsForClose();
   bool HandleKey(QKeyEvent* event);
 
   std::optional<std::string> task_;
@@ -117,7 +122,8 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   QFont fontDialogFont_;        // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window
   bool settingsSavedForClose_ = false;
-  NormalFrame* normalFrame_;  // owned by the window
+  NormalFrame* normalFrame_;      // owned by the window
+  bool closeSaveFailed_ = false;  // the user was told; the next close ends without saving
 };
 
 }  // namespace vor::viewer

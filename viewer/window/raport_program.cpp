@@ -4,17 +4,19 @@
 
 #include "common/desktop/display_check.h"
 #include "common/desktop/polish_translations.h"
+#include "common/desktop/program_name_only.h"
 #include "viewer/window/program_icon.h"
 #include "viewer/window/raport_form.h"
 #include "viewer/window/viewer_dialogs.h"
 
 namespace vor::viewer {
 
-int RunRaportWindow(int& argc, char** argv, std::optional<std::string> task) {
+int RunRaportWindow(int argc, char** argv, std::optional<std::string> task) {
   if (!vor::desktop::RequireDisplay("RaportVOR", "raport bez okna wypisuje \"RaportVOR --print ZADANIE\".")) {
     return 1;
   }
-  QApplication app(argc, argv);
+  vor::desktop::ProgramNameOnly qtCommandLine(argc > 0 ? argv[0] : nullptr);
+  QApplication app(qtCommandLine.Count(), qtCommandLine.Values());
   // Message boxes take the program's title from this name, whatever the file is
   // called, and X11 the window class (WM_CLASS) that the desktop entry's
   // StartupWMClass names; so it is set before the window is made.

@@ -38,7 +38,16 @@ QFont FontFromSettings(const ViewerSettingsRecord& settings, const QFont& base, 
   QFont font = base;
   // A positive height is the character cell; taken here as the character height.
   if (settings.FontHeight != 0) font.setPixelSize(Magnitude(settings.FontHeight));
-  font.setFamily(QString::fromStdString(Windows1250ToUtf8(settings.FontName)));
+  if (settings.FontName.empty()) {
+    // Qt's font for an empty name is proportional, which would break the
+    // report's columns: the design font's family and hint bring a fixed-pitch
+    // one, the one the font dialog starts from.
+    const QFont design = DesignReportFont();
+    font.setFamily(design.family());
+    font.setStyleHint(design.styleHint());
+  } else {
+    font.setFamily(QString::fromStdString(Windows1250ToUtf8(settings.FontName)));
+  }
   if (settings.FontSize > 0) {
     font.setPointSize(settings.FontSize);
   } else if (settings.FontSize < 0) {

@@ -21,7 +21,8 @@ inline constexpr std::uint8_t kEastEuropeanCharset = 238;
 QFont DesignReportFont();
 
 // `base` with, in this order, the record's height, name, size and style.
-// A height or size of 0 leaves the size as it was.
+// A height or size of 0 leaves the size as it was; an empty name gives the
+// design font's fixed-pitch family.
 QFont FontFromSettings(const ViewerSettingsRecord& settings, const QFont& base, int dotsPerInch);
 
 QColor ColourFromColorValue(std::uint32_t value);

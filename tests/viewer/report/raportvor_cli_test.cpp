@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "apps/print_report.h"
 #include "apps/raportvor_command_line.h"
 #include "tests/support/report_fixture.h"
+#include "tests/support/unprivileged_child.h"
 
 using namespace vor::apps;
 
@@ -18,6 +22,10 @@ using Action = RaportVorCommand::Action;
 using vor::report_test::FirstLoad;
 using vor::report_test::Header;
 using vor::report_test::ReportDirectory;
+using vor::viewer::testing::ChildResult;
+using vor::viewer::testing::PermissionBoundUser;
+using vor::viewer::testing::RunInChildAs;
+using vor::viewer::testing::UnprivilegedUser;
 
 struct CommandCase {
   std::vector<std::string> arguments;
@@ -95,15 +103,58 @@ TEST_F(PrintReportTest, NoReportFileIsStatusOneNamingTheReport) {
   EXPECT_EQ(err.Text(), "RaportVOR: brak pliku raportu: " + PathOf("brak.rpt") + "\n");
 }
 
-TEST_F(PrintReportTest, UnreadableReportIsStatusTwoWithTheMessage) {
-  WriteFile("most.rpt", Header());
-  const int writer = ::open(PathOf("most.rpt").c_str(), O_WRONLY);
-  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
-  Capture out, err;
-  const int status = PrintReport(PathOf("most.vor"), out.get(), err.get(), FirstLoad);
-  ::close(writer);
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(err.Text(), "Nie można odnaleźć pliku raportu: " + PathOf("most.rpt") + "\n");
+TEST_F(PrintReportTest, AReportNamedInOtherLettersIsFound) {
+  WriteFile("MOST.RPT", Header() + "wynik 42\r\n");
+  for (const char* task : {"most.vor", "MOST.RPT", "Most"}) {
+    SCOPED_TRACE(task);
+    Capture out, err;
+    EXPECT_EQ(PrintReport(PathOf(task), out.get(), err.get(), FirstLoad), 0);
+    EXPECT_TRUE(out.Text().ends_with("\nwynik 42\n")) << out.Text();
+    EXPECT_EQ(err.Text(), "");
+  }
+}
+
+// A report that exists but cannot be opened: status 2, the message naming it, and
+// nothing of the banner on the output.
+struct UnreadableCase {
+  const char* name;
+  // Runs the print while the report cannot be read; false when that could not be arranged.
+  std::function<bool(const std::string& report, const std::function<int()>& print)> arrange;
+};
+
+TEST_F(PrintReportTest, AnUnreadableReportIsStatusTwoWithNothingPrinted) {
+  const std::vector<UnreadableCase> cases = {
+      {"held open by a program writing it",
+       [](const std::string& report, const std::function<int()>& print) {
+         const int writer = ::open(report.c_str(), O_WRONLY);
+         if (writer < 0 || ::flock(writer, LOCK_EX) != 0) return false;
+         const int status = print();
+         ::close(writer);
+         return status == 2;
+       }},
+      {"without read permission",
+       [this](const std::string& report, const std::function<int()>& print) {
+         // Root reads any file: the print then runs as a user the permission binds.
+         const std::optional<UnprivilegedUser> user = PermissionBoundUser();
+         if (!user) return false;
+         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+         std::filesystem::permissions(report, std::filesystem::perms::none);
+         const ChildResult result =
+             RunInChildAs(*user, [&] { return print() == 2 ? ChildResult::Passed : ChildResult::Failed; });
+         std::filesystem::permissions(report, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         return result == ChildResult::Passed;
+       }},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("most.rpt", Header() + "wynik 42\r\n");
+    Capture out, err;
+    const bool arranged =
+        c.arrange(PathOf("most.rpt"), [&] { return PrintReport(PathOf("most.vor"), out.get(), err.get(), FirstLoad); });
+    EXPECT_TRUE(arranged) << "exit status other than 2, or the case could not be arranged";
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(err.Text(), "RaportVOR: nie można odczytać pliku raportu: " + PathOf("most.rpt") + "\n");
+  }
 }
 
 }  // namespace

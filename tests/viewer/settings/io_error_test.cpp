@@ -61,5 +61,35 @@ TEST(IoErrorRecord, SystemErrorsMapToTheTableOrACodeOfTheirOwn) {
   }
 }
 
+TEST(IoErrorRecord, TestRaisesWithThePathOfTheFile) {
+  IoErrorRecord io;
+  io.Record(IoDiskFull);
+  try {
+    io.Test("/opt/vor/Raport.par");
+    FAIL() << "no IoError raised";
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.Code(), IoDiskFull);
+    EXPECT_EQ(e.Path(), "/opt/vor/Raport.par");
+  }
+}
+
+TEST(WriteFailureMessage, SaysInPolishWhatWentWrongAndWhere) {
+  const std::pair<std::int32_t, std::string> table[] = {
+      {IoCodeFromErrno(ENOSPC), "Brak miejsca na dysku: /p/Raport.par"},
+      {IoCodeFromErrno(EDQUOT), "Brak miejsca na dysku: /p/Raport.par"},
+      {IoCodeFromErrno(EFBIG), "Plik przekroczyłby dozwolony rozmiar: /p/Raport.par"},
+      {IoCodeFromErrno(EIO), "Błąd zapisu na dysku: /p/Raport.par"},
+      {IoCodeFromErrno(EACCES), "Brak dostępu do pliku: /p/Raport.par"},
+      {IoCodeFromErrno(EROFS), "Brak dostępu do pliku: /p/Raport.par"},
+      {IoCodeFromErrno(ENOENT), "Nie znaleziono folderu pliku: /p/Raport.par"},
+      {IoCodeFromErrno(ENAMETOOLONG), "Nieprawidłowa nazwa pliku: /p/Raport.par"},
+      {IoCodeFromErrno(EMFILE), "Za dużo otwartych plików: /p/Raport.par"},
+      {IoCodeFromErrno(ENXIO), "Nie można zapisać pliku (błąd systemu " + std::to_string(ENXIO) + "): /p/Raport.par"},
+      {IoFileNotOpen, "Nie można zapisać pliku (błąd wejścia-wyjścia 103): /p/Raport.par"},
+  };
+  for (const auto& [code, message] : table) EXPECT_EQ(WriteFailureMessage(code, "/p/Raport.par"), message) << code;
+  EXPECT_EQ(WriteFailureMessage(IoDiskFull, ""), "Brak miejsca na dysku");
+}
+
 }  // namespace
 }  // namespace vor::viewer

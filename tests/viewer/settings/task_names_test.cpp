@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "viewer/settings/file_name_case.h"
 
 namespace vor::viewer {
 namespace {
@@ -74,6 +76,87 @@ TEST(SetTaskFile, SetsTheThreeNames) {
   EXPECT_EQ(state.TaskName, "most.vor");
   EXPECT_EQ(state.TaskDir, "/home/ala/");
   EXPECT_EQ(state.ReportName, "most.rpt");
+}
+
+TEST(SetTaskFile, TheReportNameInTheTasksCase) {
+  const std::pair<std::string, std::string> table[] = {
+      {"MOST.VOR", "MOST.RPT"}, {"most.vor", "most.rpt"}, {"Most.Vor", "Most.rpt"},
+      {"MOST", "MOST.rpt"},     {"MOST.", "MOST.rpt"},    {"A.B.VOR", "A.B.RPT"},
+      {"MOST.V1", "MOST.RPT"},  {"MOST.RPT", "MOST.RPT"}, {"/ZADANIA/MOST.vor", "MOST.rpt"},
+      {"MOST.123", "MOST.rpt"},
+  };
+  for (const auto& [path, name] : table) {
+    ViewerState state;
+    SetTaskFile(state, path);
+    EXPECT_EQ(state.reportNameInTaskCase, name) << path;
+  }
+}
+
+TEST(FileNameCase, LatinLettersFoldAndEverythingElseMatchesExactly) {
+  const std::pair<std::string, std::string> folded[] = {
+      {"MOST.RPT", "most.rpt"},
+      {"ŁÓDŹ ĄĆĘŃŚŻ", "łódź ąćęńśż"},
+      {"ÉTÉ Ÿ ß ×", "été ÿ ß ×"},  // sharp s and the sign stay
+      {"İı", "İı"},                // no pair of one another
+      {"ДЖ", "ДЖ"},                // outside the Latin letters
+      {"A\xC5", "a\xC5"},          // a byte that is not UTF-8 stays
+      {"\xC5\x81\xFF", "\xC5\x82\xFF"},
+  };
+  for (const auto& [name, expected] : folded) EXPECT_EQ(FoldedFileName(name), expected) << name;
+  EXPECT_TRUE(SameFileNameIgnoringCase("Most.Rpt", "MOST.rpt"));
+  EXPECT_FALSE(SameFileNameIgnoringCase("most.rpt", "most.rpt "));
+  EXPECT_FALSE(SameFileNameIgnoringCase("Ł", "L"));
+}
+
+struct OnDiskCase {
+  const char* name;
+  std::vector<std::string> files;
+  std::string task;
+  std::string report;  // ReportNameOnDisk
+};
+
+TEST(ReportNameOnDisk, TheReportWhateverTheCaseOfItsName) {
+  const std::vector<OnDiskCase> cases = {
+      {"the exact name", {"most.rpt", "MOST.RPT"}, "most.vor", "most.rpt"},
+      {"only capitals on disk", {"MOST.RPT"}, "most.vor", "MOST.RPT"},
+      {"a report chosen itself", {"MOST.RPT"}, "MOST.RPT", "MOST.RPT"},
+      {"a task without extension", {"MOST.RPT"}, "most", "MOST.RPT"},
+      {"Polish letters", {"ŁÓDŹ.RPT"}, "łódź.vor", "ŁÓDŹ.RPT"},
+      {"several: the task's case", {"most.rpt", "MOST.RPT", "Most.Rpt"}, "MOST.VOR", "MOST.RPT"},
+      {"several: the exact name first", {"most.rpt", "MOST.rpt", "MOST.RPT"}, "MOST.vor", "MOST.rpt"},
+      {"several, none in the task's case", {"most.rpt", "MOST.RPT"}, "Most.vor", "Most.rpt"},
+      {"no such name", {"MOSTY.RPT", "most.rpt.bak"}, "most.vor", "most.rpt"},
+      {"only a folder of that name", {"MOST.RPT/"}, "most.vor", "most.rpt"},
+  };
+  for (const OnDiskCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    for (const std::string& file : c.files) {
+      if (file.ends_with('/')) {
+        std::filesystem::create_directory(dir / file);
+      } else {
+        WriteBytes(dir / file, "x");
+      }
+    }
+    ViewerState state;
+    SetTaskFile(state, dir / c.task);
+    EXPECT_EQ(ReportNameOnDisk(state), c.report);
+  }
+}
+
+TEST(ReportNameOnDisk, ABareTaskNameLooksInTheWorkingFolder) {
+  TempDir dir;
+  WriteBytes(dir / "MOST.RPT", "x");
+  WriteBytes(dir / "...", "a file that happens to be named ...");
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Dir());
+  ViewerState state;
+  const std::string noReport = ReportNameOnDisk(state);
+  SetTaskFile(state, "most.vor");
+  const std::string report = ReportNameOnDisk(state);
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(noReport, "...");
+  EXPECT_EQ(report, "MOST.RPT");
 }
 
 TEST(UpdateExeDir, ProgramDirectories) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_dir.h"
+#include "viewer/settings/font_size.h"
 #include "viewer/settings/io_error.h"
 #include "viewer/settings/settings_location.h"
 #include "viewer/settings/task_names.h"
@@ -129,6 +131,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "Czcionka \xB3\xF3\x64\xBFka",
                  {238, -11, 9, 0, 640, 480, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FontSizeCase {
+  const char* line2;  // charset, height, size, style
+  int dotsPerInch;
+  std::int32_t height;  // as held to the offered sizes
+  std::int32_t size;
+};
+
+// A damaged file's font size, held to the 6 to 14 points the font dialog offers;
+// an offered size leaves the record as it was read.
+TEST_F(SettingsFile, TheFontIsHeldToTheOfferedSizes) {
+  const std::vector<FontSizeCase> cases = {
+      {"238 -400 300 0", 96, -19, 14},
+      {"238 -1 1 0", 96, -8, 6},
+      {"238 -2147483648 2147483647 255", 96, -19, 14},
+      {"238 0 -2147483648 0", 96, -19, 14},  // a cell height in points
+      {"238 -400 0 0", 96, -19, 14},         // without a size the height decides
+      {"238 -5 0 0", 96, -8, 6},
+      {"238 -19 0 0", 96, -19, 14},  // 14.25 points
+      {"238 -400 300 0", 72, -14, 14},
+      {"238 -15 11 3", 96, -15, 11},
+      {"238 -400 9 0", 96, -400, 9},  // the size, set after the height, decides
+      {"238 -8 0 0", 96, -8, 0},      // 6 points
+      {"238 0 -10 0", 96, 0, -10},
+      {"238 0 0 0", 96, 0, 0},  // the font keeps its size
+  };
+  for (const FontSizeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.line2) + " at " + std::to_string(c.dotsPerInch) + " dpi");
+    WriteBytes(ParFile(), "Courier\r\n" + std::string(c.line2) + "\r\n640 480 0 0\r\n");
+    ReadViewerSettings(state_);
+    const ViewerSettingsRecord read = state_.ViewerSettings;
+    const ViewerSettingsRecord held = WithFontSizeOffered(read, c.dotsPerInch);
+    EXPECT_EQ(held.FontHeight, c.height);
+    EXPECT_EQ(held.FontSize, c.size);
+    ViewerSettingsRecord rest = held;
+    rest.FontHeight = read.FontHeight;
+    rest.FontSize = read.FontSize;
+    EXPECT_EQ(rest, read);  // nothing else changes
+  }
+}
+
+TEST(OfferedFontSize, RoundsAndHoldsToSixToFourteenPoints) {
+  const std::pair<double, int> table[] = {{9, 9},  {6.5, 7},   {13.4, 13},  {5.9, 6},         {0, 6},
+                                          {-3, 6}, {14.6, 14}, {1e300, 14}, {std::nan(""), 6}};
+  for (const auto& [points, size] : table) EXPECT_EQ(OfferedFontSize(points), size) << points;
+}
 
 TEST_F(SettingsFile, AMalformedNumberRaisesAfterItsLineKeepingWhatWasRead) {
   WriteBytes(ParFile(), "Courier\r\n200 -1x 12 1\r\n800 600 5 6\r\n");
@@ -281,6 +329,7 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
   WriteBytes(ParFile(), old);
   state_.ViewerSettings.FontName = std::string(100, 'n');
   std::optional<std::int32_t> raised;
+  std::string path;
   {
     // Writes beyond the limit fail the way they do on a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
@@ -289,10 +338,13 @@ TEST_F(SettingsFile, AFailedWriteRaisesAndKeepsTheOldFileWhole) {
       SaveViewerSettings(state_);
     } catch (const IoError& e) {
       raised = e.Code();
+      path = e.Path();
     }
   }
   ASSERT_TRUE(raised.has_value()) << "no IoError raised";
   EXPECT_EQ(*raised, kIoErrnoBase + EFBIG);
+  EXPECT_EQ(path, ParFile());  // the message can name the file
+  EXPECT_EQ(WriteFailureMessage(*raised, path), "Plik przekroczyłby dozwolony rozmiar: " + ParFile());
   EXPECT_EQ(ReadBytes(ParFile()), old);
   EXPECT_EQ(DirEntries(), std::vector<std::string>{"Raport.par"});  // the temporary file is gone
 }

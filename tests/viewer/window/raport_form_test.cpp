@@ -2,7 +2,9 @@
 // read-report and font commands, the three ways of closing, and the errors of
 // each. The dialogs are answered by a stand-in, each test keeps its settings
 // and reports in a folder of its own, and the file operations are the real ones.
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -172,7 +174,7 @@ class RaportFormTest : public QObject {
         [this](vor::viewer::ViewerState& state) {
           ++saves_;
           state.ExeDir = exeDir_;
-          if (failSaves_) throw vor::viewer::IoError(vor::viewer::IoDiskFull);
+          if (failSaves_) throw vor::viewer::IoError(vor::viewer::IoDiskFull, exeDir_ + "Raport.par");
           vor::viewer::SaveViewerSettings(state);
         },
     };
@@ -206,6 +208,16 @@ class RaportFormTest : public QObject {
   }
 
   void WriteReport(const QString& name, const char* resultLine) { WriteFile(TaskPath(name), SampleReport(resultLine)); }
+
+  // 0 the menu command, 1 Escape in the memo, 2 the close box.
+  void CloseBy(TRaport_Form& form, int way) {
+    if (way == 0) form.ZamknijRaport->trigger();
+    if (way == 1) {
+      form.Memo1->setFocus();
+      QTest::keyClick(form.Memo1, Qt::Key_Escape);
+    }
+    if (way == 2) form.close();
+  }
 
  private slots:
   void initTestCase() {
@@ -352,6 +364,47 @@ class RaportFormTest : public QObject {
     QCOMPARE(ReadFile(SettingsPath()), SettingsText("DejaVu Sans Mono", "238 -15 11 0", moved));
   }
 
+  // A damaged size is held to the 6 to 14 points of the font dialog, and the
+  // held size is what the close saves.
+  void aFontSizeBeyondTheOfferedOnesIsHeldAndSavedSo_data() {
+    QTest::addColumn<QByteArray>("numbers");  // line 2: charset, height, size, style
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("style");
+    QTest::newRow("giant") << QByteArray("238 -400 300 0") << 14 << QByteArray("0");
+    QTest::newRow("tiny") << QByteArray("238 -1 1 0") << 6 << QByteArray("0");
+    QTest::newRow("the limits") << QByteArray("238 -2147483648 2147483647 255") << 14 << QByteArray("255");
+    QTest::newRow("a giant height alone") << QByteArray("238 -400 0 0") << 14 << QByteArray("0");
+  }
+
+  void aFontSizeBeyondTheOfferedOnesIsHeldAndSavedSo() {
+    QFETCH(QByteArray, numbers);
+    QFETCH(int, size);
+    QFETCH(QByteArray, style);
+    WriteFile(SettingsPath(), SettingsText("DejaVu Sans Mono", numbers.constData(), kStoredBounds));
+    const auto form = Start(std::nullopt);
+    QCOMPARE(form->Memo1->font().pointSize(), size);
+    const int height = -qRound(size * form->Memo1->logicalDpiY() / 72.0);
+    form->close();
+    QCOMPARE(ReadFile(SettingsPath()).split('\n').value(1),
+             "238 " + QByteArray::number(height) + ' ' + QByteArray::number(size) + ' ' + style + '\r');
+  }
+
+  // Without a font name Qt would take a proportional font, and the report's
+  // columns would no longer line up.
+  void anEmptyFontNameGivesAFixedPitchFont_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("an empty first line") << QByteArray("\r\n238 -11 9 0\r\n640 480 0 0\r\n");
+  }
+
+  void anEmptyFontNameGivesAFixedPitchFont() {
+    QFETCH(QByteArray, file);
+    WriteFile(SettingsPath(), file);
+    const auto form = Start(std::nullopt);
+    QVERIFY(form->StartupDone());
+    QVERIFY2(QFontInfo(form->Memo1->font()).fixedPitch(), qPrintable(QFontInfo(form->Memo1->font()).family()));
+  }
+
   void anOrdinarySettingsFileRoundTripsUnchanged() {
     const QByteArray file = SettingsText("DejaVu Sans Mono", "238 -15 11 3", kStoredBounds);
     WriteFile(SettingsPath(), file);
@@ -437,6 +490,24 @@ class RaportFormTest : public QObject {
     QCOMPARE(form->windowTitle(), caption);
     QCOMPARE(MemoLines(*form).last(), QStringLiteral("drugi wynik"));
     QVERIFY(MemoLines(*form)[0].endsWith(": " + caption.mid(9)));
+    QVERIFY(dialogs_.boxes.empty());
+  }
+
+  // Only «TRZECI.RPT» is on disk: the task «trzeci.vor» and the report chosen
+  // in the dialog by its own name both show it.
+  void aReportNamedInCapitalsIsShown() {
+    WriteReport("TRZECI.RPT", "trzeci wynik");
+    WriteReport("most.rpt", "pierwszy wynik");
+    const auto form = Start(TaskPath("trzeci.vor"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: trzeci.vor"));
+    QCOMPARE(MemoLines(*form).last(), QStringLiteral("trzeci wynik"));
+    dialogs_.reportFiles.push_back(TaskPath("most.rpt"));
+    form->CzytajNowy->trigger();
+    QCOMPARE(MemoLines(*form).last(), QStringLiteral("pierwszy wynik"));
+    dialogs_.reportFiles.push_back(TaskPath("TRZECI.RPT"));
+    form->CzytajNowy->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral(" Raport: TRZECI"));
+    QCOMPARE(MemoLines(*form).last(), QStringLiteral("trzeci wynik"));
     QVERIFY(dialogs_.boxes.empty());
   }
 
@@ -589,7 +660,7 @@ class RaportFormTest : public QObject {
     QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
     QVERIFY(dialogs_.boxes[0].error);
     QCOMPARE(dialogs_.boxes[0].caption, QStringLiteral("Raportvor"));
-    QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("Disk full."));
+    QCOMPARE(dialogs_.boxes[0].text, "Brak miejsca na dysku: " + SettingsPath() + "\nWybranej czcionki nie zapisano.");
   }
 
   void everyWayOfClosingWritesCurrentBoundsOnce_data() {
@@ -716,24 +787,63 @@ class RaportFormTest : public QObject {
     QVERIFY(form->isVisible());
   }
 
-  void closeWithSaveFailureStaysOpenAndTriesAgain() {
+  // A close that cannot save tells why, once, and keeps the viewer open; the
+  // next close, in any way, ends it without saving.
+  void aCloseThatCannotSaveSaysSoOnceAndTheNextCloseEnds_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    const char* ways[] = {"menu", "Escape", "close box"};
+    for (int first = 0; first < 3; ++first) {
+      for (int second = 0; second < 3; ++second) {
+        QTest::addRow("%s, then %s", ways[first], ways[second]) << first << second;
+      }
+    }
+  }
+
+  void aCloseThatCannotSaveSaysSoOnceAndTheNextCloseEnds() {
+    QFETCH(int, first);
+    QFETCH(int, second);
     const auto form = Start(std::nullopt);
     failSaves_ = true;
-    form->close();
+    CloseBy(*form, first);
     QVERIFY(form->isVisible());
-    form->ZamknijRaport->trigger();
-    QVERIFY(form->isVisible());
-    QCOMPARE(dialogs_.boxes.size(), std::size_t{2});
-    for (const Box& box : dialogs_.boxes) {
-      QVERIFY(box.error);
-      QCOMPARE(box.caption, QStringLiteral("Raportvor"));
-      QCOMPARE(box.text, QStringLiteral("Disk full."));
-    }
-    failSaves_ = false;
-    form->close();
+    QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
+    const Box& box = dialogs_.boxes[0];
+    QVERIFY(box.error);
+    QCOMPARE(box.caption, QStringLiteral("Raportvor"));
+    QCOMPARE(box.text, "Brak miejsca na dysku: " + SettingsPath() +
+                           "\nUstawienia okna i czcionki nie zostały zapisane. Zamknij jeszcze raz, aby zakończyć bez "
+                           "ich zapisu.");
+    CloseBy(*form, second);
     QVERIFY(!form->isVisible());
-    QCOMPARE(saves_, 3);
-    QVERIFY(QFile::exists(SettingsPath()));
+    QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
+    QCOMPARE(saves_, 1);
+  }
+
+  // Writes beyond a file-size limit fail as on a full disk (EFBIG), through the
+  // real save: the old file stays whole and the viewer still closes.
+  void aFailedWriteAtCloseKeepsTheOldSettings() {
+    const QByteArray old = SettingsText("DejaVu Sans Mono", "238 -15 11 0", kStoredBounds);
+    WriteFile(SettingsPath(), old);
+    const auto form = Start(std::nullopt);
+    vor::viewer::SetOuterBounds(*form, OuterBounds{.left = 60, .top = 70, .width = 800, .height = 600});
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    form->close();
+    const bool stayedOpen = form->isVisible();
+    form->close();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    QVERIFY(stayedOpen);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(dialogs_.boxes.size(), std::size_t{1});
+    QVERIFY2(dialogs_.boxes[0].text.startsWith("Plik przekroczyłby dozwolony rozmiar: " + SettingsPath() + "\n"),
+             qPrintable(dialogs_.boxes[0].text));
+    QCOMPARE(ReadFile(SettingsPath()), old);
+    QCOMPARE(QDir(QString::fromStdString(exeDir_)).entryList(QDir::Files), QStringList{"Raport.par"});
   }
 
   void malformedSettingsStopStartupAndAreReplacedAtClose() {
