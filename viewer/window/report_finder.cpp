@@ -1,6 +1,7 @@
 #include "viewer/window/report_finder.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMainWindow>
 
 #include "viewer/window/find_bar.h"
@@ -43,6 +44,12 @@ FindBar& ReportFinder::EnsureBar() {
 
 void ReportFinder::OpenBar() { EnsureBar().Open(); }
 
+bool ReportFinder::CloseBar() {
+  if (bar_ == nullptr || bar_->isHidden()) return false;
+  bar_->Close();
+  return true;
+}
+
 void ReportFinder::FindAgain(bool forward) {
   if (bar_ == nullptr || bar_->Needle().isEmpty()) return OpenBar();
   Find(forward);
@@ -50,7 +57,15 @@ void ReportFinder::FindAgain(bool forward) {
 
 void ReportFinder::Find(bool forward) {
   if (bar_->Needle().isEmpty()) return;
-  bar_->ShowOutcome(view_.Find(bar_->Needle(), bar_->MatchCase(), forward), forward);
+  const FindOutcome outcome = view_.Find(bar_->Needle(), bar_->MatchCase(), forward);
+  bar_->ShowOutcome(outcome, forward);
+  // A wrap or nothing found is said in the bar, open or not; the focus stays where it is.
+  if (outcome != FindOutcome::Found) bar_->show();
+  if (outcome == FindOutcome::NotFound) return;
+  // The bar takes its room from the memo now, not later: the match is brought
+  // into view above it, whole.
+  window_.layout()->activate();
+  view_.ScrollSelectionIntoView();
 }
 
 }  // namespace vor::viewer
