@@ -21,11 +21,11 @@ using vor::report_test::ReportDirectory;
 using vor::report_test::SecondLoad;
 using vor::viewer::FailedOpen;
 using vor::viewer::LoadReport;
+using vor::viewer::ReportEndMarkers;
 using vor::viewer::testing::ChildResult;
 using vor::viewer::testing::PermissionBoundUser;
 using vor::viewer::testing::RunInChildAs;
 using vor::viewer::testing::UnprivilegedUser;
-using vor::viewer::ReportEndMarkers;
 
 using Lines = std::vector<std::string>;
 
