@@ -2,17 +2,24 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBoxLayout>
 #include <QCheckBox>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "viewer/window/one_line_label.h"
 
 namespace vor::viewer {
 namespace {
+
+const QString kWrappedForward = QStringLiteral("Przeszukano do końca, dalej od początku");
+const QString kWrappedBackward = QStringLiteral("Przeszukano do początku, dalej od końca");
+const QString kNotFound = QStringLiteral("Nie znaleziono");
 
 // The bar for assistive technology: a tool bar named as the user sees it, whose
 // one child is its row. A toolbar also holds an extension button for what does
@@ -71,33 +78,40 @@ FindBar::FindBar(QWidget* parent)
   setFloatable(false);
   toggleViewAction()->setVisible(false);  // not one of the toolbars a right-click offers to hide
 
-  // One row in a layout of its own: squeezed, the text field gives way and the
-  // message is cut short, where a toolbar would hide what does not fit.
-  auto* row = new QWidget(this);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(2, 2, 2, 2);
-  auto* label = new QLabel(QStringLiteral("Znajdź:"), row);
+  // A row of controls in a layout of its own: squeezed, the text field gives
+  // way, where a toolbar would hide what does not fit. The message stands
+  // beside them when the longest one fits there, else on a line below them: a
+  // search never changes the bar's height.
+  row_ = new QWidget(this);
+  lines_ = new QVBoxLayout(row_);
+  lines_->setContentsMargins(2, 2, 2, 2);
+  lines_->setSpacing(2);
+  controls_ = new QHBoxLayout();
+  lines_->addLayout(controls_);
+  auto* label = new QLabel(QStringLiteral("Znajdź:"), row_);
   label->setBuddy(field_);
   field_->setObjectName(QStringLiteral("FindText"));
   field_->setMinimumWidth(80);
   field_->setMaximumWidth(240);
-  auto* next = new QPushButton(QStringLiteral("Następny"), row);
-  auto* previous = new QPushButton(QStringLiteral("Poprzedni"), row);
+  auto* next = new QPushButton(QStringLiteral("Następny"), row_);
+  auto* previous = new QPushButton(QStringLiteral("Poprzedni"), row_);
   next->setObjectName(QStringLiteral("FindNext"));
   previous->setObjectName(QStringLiteral("FindPrevious"));
   matchCase_->setObjectName(QStringLiteral("MatchCase"));
   message_->setObjectName(QStringLiteral("FindMessage"));
   for (QWidget* widget : {static_cast<QWidget*>(label), static_cast<QWidget*>(field_), static_cast<QWidget*>(next),
                           static_cast<QWidget*>(previous), static_cast<QWidget*>(matchCase_)}) {
-    widget->setParent(row);
-    layout->addWidget(widget);
+    widget->setParent(row_);
+    controls_->addWidget(widget);
   }
-  message_->setParent(row);
-  layout->addWidget(message_, 1);
+  controls_->addStretch(1);
+  message_->setParent(row_);
+  lines_->addWidget(message_);
   // The row spans the bar and, however narrow the window, stays in it.
-  row->setMinimumWidth(1);
-  row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  addWidget(row);
+  row_->setMinimumWidth(1);
+  row_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  row_->installEventFilter(this);
+  addWidget(row_);
   connect(next, &QPushButton::clicked, this, [this] { emit FindRequested(true); });
   connect(previous, &QPushButton::clicked, this, [this] { emit FindRequested(false); });
   connect(field_, &QLineEdit::textEdited, message_, &QLabel::clear);
@@ -123,12 +137,45 @@ void FindBar::Close() {
 void FindBar::ShowOutcome(FindOutcome outcome, bool forward) {
   switch (outcome) {
     case FindOutcome::Found: message_->clear(); break;
-    case FindOutcome::FoundAfterWrapping:
-      message_->setText(forward ? QStringLiteral("Przeszukano do końca, dalej od początku")
-                                : QStringLiteral("Przeszukano do początku, dalej od końca"));
-      break;
-    case FindOutcome::NotFound: message_->setText(QStringLiteral("Nie znaleziono")); break;
+    case FindOutcome::FoundAfterWrapping: message_->setText(forward ? kWrappedForward : kWrappedBackward); break;
+    case FindOutcome::NotFound: message_->setText(kNotFound); break;
   }
+}
+
+bool FindBar::MessageBeside() const { return controls_->indexOf(message_) >= 0; }
+
+int FindBar::WidthForMessageBeside() const {
+  const QMargins margins = lines_->contentsMargins();
+  int width = margins.left() + margins.right();
+  for (int i = 0; i < controls_->count(); ++i) {
+    if (const QWidget* control = controls_->itemAt(i)->widget(); control != message_ && control != nullptr) {
+      width += control->sizeHint().width() + controls_->spacing();
+    }
+  }
+  int longest = 0;
+  for (const QString& text : {kWrappedForward, kWrappedBackward, kNotFound}) {
+    longest = std::max(longest, message_->fontMetrics().horizontalAdvance(text));
+  }
+  return width + longest;
+}
+
+void FindBar::PlaceMessage() {
+  const bool beside = row_->width() >= WidthForMessageBeside();
+  if (beside == MessageBeside()) return;
+  if (beside) {
+    lines_->removeWidget(message_);
+    delete controls_->takeAt(controls_->count() - 1);  // the stretch that held the controls together
+    controls_->addWidget(message_, 1);
+  } else {
+    controls_->removeWidget(message_);
+    controls_->addStretch(1);
+    lines_->addWidget(message_);
+  }
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == row_ && event->type() == QEvent::Resize) PlaceMessage();
+  return QToolBar::eventFilter(watched, event);
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

@@ -1,15 +1,17 @@
 #pragma once
 // The find bar at the bottom of the viewer: "Znajdź:", the text to find, next
 // and previous, whether letter case must match, and on one line how the last
-// search went. Enter finds the next match, Shift+Enter the previous one;
-// Escape closes the bar.
+// search went, beside them or below them as the width allows. Enter finds the
+// next match, Shift+Enter the previous one; Escape closes the bar.
 #include <QToolBar>
 
 #include "viewer/window/report_text_view.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace vor::viewer {
 
@@ -34,6 +36,8 @@ class FindBar : public QToolBar {
   // On one line, cut short where it does not fit (OneLineLabel).
   QLabel* Message() const;
   QCheckBox* MatchCaseBox() const { return matchCase_; }
+  // Whether the message stands beside the controls rather than below them.
+  bool MessageBeside() const;
 
  signals:
   void FindRequested(bool forward);
@@ -41,8 +45,16 @@ class FindBar : public QToolBar {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The row's width at which the controls and the longest message fit side by side.
+  int WidthForMessageBeside() const;
+  void PlaceMessage();
+
+  QWidget* row_;
+  QVBoxLayout* lines_;
+  QHBoxLayout* controls_;
   QLineEdit* field_;
   QCheckBox* matchCase_;
   OneLineLabel* message_;

@@ -1,6 +1,7 @@
 #include "viewer/window/report_finder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
 
@@ -8,6 +9,17 @@
 #include "viewer/window/report_text_view.h"
 
 namespace vor::viewer {
+namespace {
+
+// Lays the window out at once, the bar's own lines included, as it would be
+// laid out once the events waiting now are handled.
+void SettleLayout(QMainWindow& window) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window.layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
 
 ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view) : QObject(&window), window_(window), view_(view) {
   struct Command {
@@ -64,7 +76,7 @@ void ReportFinder::Find(bool forward) {
   if (outcome == FindOutcome::NotFound) return;
   // The bar takes its room from the memo now, not later: the match is brought
   // into view above it, whole.
-  window_.layout()->activate();
+  SettleLayout(window_);
   view_.ScrollSelectionIntoView();
 }
 

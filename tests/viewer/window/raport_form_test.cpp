@@ -703,7 +703,8 @@ class RaportFormTest : public QObject {
   }
 
   // A match on the report's last line, in a window of the default size, is
-  // selected and shown whole above the bar, whose message stays one line high.
+  // selected and shown whole above the bar, whose message is read whole on one
+  // line and never changes the bar's height.
   void aMatchOnTheLastLineShowsWholeAboveTheFindBar_data() {
     QTest::addColumn<Keys>("keys");  // once the bar is open with the text typed
     QTest::addColumn<QString>("message");
@@ -724,13 +725,16 @@ class RaportFormTest : public QObject {
     vor::viewer::FindBar* bar = OpenFindBar(*form, QStringLiteral("Wyniki zapisano"));
     QVERIFY(bar != nullptr);
     Settle();
+    const int barHeight = bar->height();
     Press(keys);
     Settle();
     QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("Wyniki zapisano"));
     QVERIFY(bar->isVisible());
+    QCOMPARE(bar->height(), barHeight);
     QCOMPARE(bar->Message()->text(), message);
     QVERIFY2(bar->Message()->height() < 2 * bar->Message()->fontMetrics().height(),
              "the message takes more than a line");
+    QVERIFY2(bar->Message()->width() >= bar->Message()->fontMetrics().horizontalAdvance(message), "the message is cut");
     QVERIFY(SelectionShownWhole(*form->Memo1));
   }
 
