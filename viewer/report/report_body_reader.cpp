@@ -27,18 +27,19 @@ constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 
 struct ChunkMasks {
   std::uint64_t ends = 0;  // LF and the byte 1A
   std::uint64_t crs = 0;
-  std::uint64_t high = 0;    // from 80 hex up
+  std::uint64_t decode = 0;  // from 80 hex up, and NUL
   std::uint64_t filter = 0;  // kFilterBytes
 };
 
-enum ByteKind : std::uint8_t { End = 1, Cr = 2, High = 4, Filter = 8 };
+enum ByteKind : std::uint8_t { End = 1, Cr = 2, Decode = 4, Filter = 8 };
 
 constexpr std::array<std::uint8_t, 256> kKindOfByte = [] {
   std::array<std::uint8_t, 256> kinds{};
   kinds['\n'] = End;
   kinds[static_cast<unsigned char>(kEndOfData)] = End;
   kinds['\r'] = Cr;
-  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = High;
+  kinds[0] = Decode;
+  for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = Decode;
   for (const unsigned char byte : kFilterBytes) kinds[byte] |= Filter;
   return kinds;
 }();
@@ -50,7 +51,7 @@ ChunkMasks ScalarMasks(const char* p, std::size_t size) {
     const std::uint64_t bit = std::uint64_t{1} << i;
     if ((kind & End) != 0) masks.ends |= bit;
     if ((kind & Cr) != 0) masks.crs |= bit;
-    if ((kind & High) != 0) masks.high |= bit;
+    if ((kind & Decode) != 0) masks.decode |= bit;
     if ((kind & Filter) != 0) masks.filter |= bit;
   }
   return masks;
@@ -67,7 +68,7 @@ class VectorMasks {
       const int shift = 16 * block;
       masks.ends |= Bits(_mm_or_si128(Equal(bytes, lf_), Equal(bytes, endOfData_)), shift);
       masks.crs |= Bits(Equal(bytes, cr_), shift);
-      masks.high |= Bits(bytes, shift);
+      masks.decode |= Bits(_mm_or_si128(bytes, Equal(bytes, nul_)), shift);  // the sign bit, or a NUL
       __m128i filter = Equal(bytes, filter_[0]);
       for (std::size_t i = 1; i < kFilterBytes.size(); ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
       masks.filter |= Bits(filter, shift);
@@ -86,6 +87,7 @@ class VectorMasks {
   const __m128i lf_ = Splat('\n');
   const __m128i cr_ = Splat('\r');
   const __m128i endOfData_ = Splat(kEndOfData);
+  const __m128i nul_ = Splat(0);
   // A plain array: std::array would drop the vector type's alignment attribute.
   const __m128i filter_[kFilterBytes.size()] = {Splat(kFilterBytes[0]), Splat(kFilterBytes[1]), Splat(kFilterBytes[2]),
                                                 Splat(kFilterBytes[3]), Splat(kFilterBytes[4]), Splat(kFilterBytes[5]),
@@ -130,8 +132,9 @@ char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, c
   }
   if (raw.empty()) return out;
   char* end = out;
-  if (marks.high) {
+  if (marks.decode) {
     end = DecodeReportText(raw, out);
+    if (end == out) return out;  // NULs only: nothing to show
   } else {
     std::memcpy(out, raw.data(), raw.size());
     end += raw.size();
@@ -162,7 +165,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       const auto at = static_cast<unsigned>(std::countr_zero(ends));
       const std::uint64_t line = Range(from, at);
       marks_.crs += CrCount(masks.crs & line);
-      marks_.high = marks_.high || (masks.high & line) != 0;
+      marks_.decode = marks_.decode || (masks.decode & line) != 0;
       marks_.filter = marks_.filter || (masks.filter & line) != 0;
       std::string_view raw(begin + lineStart, chunk + at - lineStart);
       if (!earlier_.empty()) raw = earlier_.append(raw);
@@ -178,7 +181,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
     }
     const std::uint64_t rest = Range(from, size);
     marks_.crs += CrCount(masks.crs & rest);
-    marks_.high = marks_.high || (masks.high & rest) != 0;
+    marks_.decode = marks_.decode || (masks.decode & rest) != 0;
     marks_.filter = marks_.filter || (masks.filter & rest) != 0;
   }
   earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));

@@ -1,10 +1,11 @@
 #pragma once
 // The body of a report, from the bytes after its header to its end, made into the
 // shown lines in one pass: one vector scan over the bytes marks the line ends, the
-// CRs, the byte 1A that ends the data, the bytes from 80 hex up and every byte the
-// line filter or the end markers look for. A line with none of them is copied as it
-// stands, one with high bytes only is decoded; only a line that holds a byte the
-// filter looks for goes through the end-marker test and the filter as well.
+// CRs, the byte 1A that ends the data, the bytes the decoder rewrites (from 80 hex up,
+// and NUL, which it leaves out) and every byte the line filter or the end markers look
+// for. A line with none of them is copied as it stands, one with bytes to decode only
+// is decoded; only a line that holds a byte the filter looks for goes through the
+// end-marker test and the filter as well. A line the decoder leaves empty is not shown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ class ReportBodyReader {
   // What the scan found in the unfinished line so far.
   struct LineMarks {
     std::size_t crs = 0;  // counted up to 2 a chunk: only 0 and 1 matter
-    bool high = false;    // bytes from 80 hex up
+    bool decode = false;  // bytes from 80 hex up, or NUL
     bool filter = false;  // a byte the filter or the end markers look for
   };
 

@@ -110,7 +110,7 @@ bool IsReportEnd(std::string_view line) {
   return false;
 }
 
-std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock) {
+std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock, FailedOpen failedOpen) {
   const std::string reportName = ReportNameOnDisk(state);
   if (!TaskFileExists(state, reportName)) return -1;
   // The result is what goes wrong with this reading, not a failure left over from before.
@@ -119,6 +119,10 @@ std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClo
 
   TextFile report(io);
   report.OpenForReading(state.TaskDir + reportName);  // a failed open shows in the result
+  if (!report.IsOpen() && failedOpen == FailedOpen::KeepOutput) {
+    report.Close();  // "file not open", the code the reads and the close of the unopened file end with
+    return io.Take();
+  }
   output.Clear();
   AppendBanner(output, state.TaskName, clock());
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();

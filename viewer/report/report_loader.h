@@ -34,11 +34,18 @@ QDateTime CurrentLocalTime();
 // True when `line` begins with one of the ReportEndMarkers.
 bool IsReportEnd(std::string_view line);
 
+// What a report file that exists but cannot be opened does to the output. A report
+// loaded afresh clears it to the banner; the report on screen loaded again leaves its
+// text where the user is reading it.
+enum class FailedOpen { ShowBanner, KeepOutput };
+
 // Fills `output` from the report of the state's current task (in TaskDir, ReportNameOnDisk) and returns
 // -1 when there is no report file (`output` is not touched), 0 when it was read without
 // an I/O error, otherwise the I/O error code recorded while reading it (`output` then
-// holds the banner and the lines read before the failure). The code is taken from the
+// holds the banner and the lines read before the failure, or with FailedOpen::KeepOutput
+// and a file that could not be opened what it held before). The code is taken from the
 // state's I/O error record, which the load leaves clear.
-std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock = CurrentLocalTime);
+std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClock& clock = CurrentLocalTime,
+                        FailedOpen failedOpen = FailedOpen::ShowBanner);
 
 }  // namespace vor::viewer

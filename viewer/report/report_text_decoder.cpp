@@ -7,6 +7,13 @@ namespace vor::viewer {
 namespace {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+
+// Eight bytes that go out as they are: none from 80 hex up and no NUL.
+bool IsPlainAscii(std::uint64_t word) {
+  const bool hasZeroByte = ((word - kLowBits) & ~word & kHighBits) != 0;
+  return (word & kHighBits) == 0 && !hasZeroByte;
+}
 
 }  // namespace
 
@@ -16,7 +23,7 @@ char* DecodeReportText(std::string_view windows1250, char* out) {
   for (; end - in >= 8; in += 8) {
     std::uint64_t word;
     std::memcpy(&word, in, sizeof word);
-    if ((word & kHighBits) == 0) {
+    if (IsPlainAscii(word)) {
       std::memcpy(out, &word, sizeof word);
       out += sizeof word;
       continue;

@@ -1,5 +1,7 @@
 #pragma once
 // Report text, Windows-1250 as the solver writes it, decoded to UTF-8 for the memo.
+// A NUL byte is no text: it shows as nothing, so it is left out, and what is
+// copied or found is what is shown.
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -46,9 +48,11 @@ inline constexpr std::array<Utf8Sequence, 128> kHighHalfUtf8 = [] {
 
 // Writes one byte decoded at `out`, which must have room for MaxUtf8BytesPerReportByte
 // bytes (a whole padded sequence is always written), and returns the end of what it
-// wrote. Inline: the one-pass loader decodes its high bytes one at a time.
+// wrote (`out` itself for a NUL). Inline: the one-pass loader decodes its high bytes
+// one at a time.
 inline char* DecodeReportByte(char byte, char* out) {
   const auto value = static_cast<unsigned char>(byte);
+  if (value == 0) return out;
   if (value < 0x80) {
     *out = byte;
     return out + 1;
@@ -60,8 +64,9 @@ inline char* DecodeReportByte(char byte, char* out) {
 
 // Writes `windows1250` decoded at `out`, which must have room for
 // MaxUtf8BytesPerReportByte bytes per byte of `windows1250`, and returns the end of
-// what it wrote. The same characters as Windows1250ToUtf8, faster on report text:
-// its ASCII runs are copied eight bytes at a time, and nothing is allocated.
+// what it wrote. The same characters as Windows1250ToUtf8 but for the NULs left
+// out, faster on report text: its ASCII runs are copied eight bytes at a time, and
+// nothing is allocated.
 char* DecodeReportText(std::string_view windows1250, char* out);
 
 // Appends `windows1250` decoded onto the end of `utf8`.

@@ -23,8 +23,8 @@ std::string UnreadableReportMessage(const std::string& reportPath) {
   return "Nie można odnaleźć pliku raportu: " + FullPath(reportPath);
 }
 
-ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock) {
-  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Output(), clock));
+ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock, FailedOpen failedOpen) {
+  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Output(), clock, failedOpen));
   if (outcome.kind == ReportOutcome::Kind::Shown) {
     view.SetCaption(" Raport: " + state.TaskName);
   } else if (outcome.kind == ReportOutcome::Kind::IoFailure) {

@@ -17,6 +17,8 @@ std::string UnreadableReportMessage(const std::string& reportPath);
 // LoadReport of the state's task into the view's memo, then: when it was read the caption
 // becomes " Raport: " + TaskName; on an I/O failure a warning box " Błąd!" with
 // UnreadableReportMessage; without a report file nothing. Returns the load's outcome.
-ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime);
+// `failedOpen` as for LoadReport.
+ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock = CurrentLocalTime,
+                         FailedOpen failedOpen = FailedOpen::ShowBanner);
 
 }  // namespace vor::viewer

@@ -108,4 +108,12 @@ std::string ReportNameOnDisk(const ViewerState& state) {
   return state.ReportName;
 }
 
+std::string ReportNameOnDisk(const TaskFileNames& names) {
+  ViewerState state;
+  state.TaskDir = names.taskDir;
+  state.ReportName = names.reportName;
+  state.reportNameInTaskCase = names.reportNameInTaskCase;
+  return ReportNameOnDisk(state);
+}
+
 }  // namespace vor::viewer

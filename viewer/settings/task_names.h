@@ -42,5 +42,7 @@ bool TaskFileExists(const ViewerState& state, std::string_view name);
 // report; of several such files, the one spelled in the task's case, else
 // none. Without any, ReportName (a report that may still come).
 std::string ReportNameOnDisk(const ViewerState& state);
+// The same for the names of a task that need not be the current one.
+std::string ReportNameOnDisk(const TaskFileNames& names);
 
 }  // namespace vor::viewer

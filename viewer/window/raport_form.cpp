@@ -48,6 +48,9 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 // A task name without its extension: the part from its last full stop.
 std::string WithoutExtension(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
+// The report file those names stand for, spelled as its folder holds it.
+std::string ReportPathOf(const TaskFileNames& names) { return names.taskDir + ReportNameOnDisk(names); }
+
 // The screens' areas for windows, the primary screen first.
 QList<QRect> ScreenAreas() {
   QList<QRect> areas;
@@ -87,6 +90,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       files_(std::move(files)),
       place_(*Memo1),
       follower_(*this),
+      finder_(new ReportFinder(*this, *Memo1)),  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
       memoCharset_(kEastEuropeanCharset),
       fontDialogFont_(DesignReportFont()),
       normalFrame_(new NormalFrame(*this)) {
@@ -96,6 +100,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   setWindowIconText(vor::desktop::ProgramTitle());  // what a taskbar shows, not the caption
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setAccessibleName(QStringLiteral("Raport"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignReportFont());
@@ -114,7 +119,6 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
 
   // Key preview: keys reach the window before the memo and the menu bar.
   Memo1->installEventFilter(this);
-  new ReportFinder(*this, *Memo1);  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
   MainMenu1->installEventFilter(this);
 
   SetWindowBounds(*this, kDesignBounds);
@@ -153,24 +157,44 @@ void TRaport_Form::RunStartup() {
   SetWindowBounds(*this, UsableWindowBounds(StoredBounds(s), FrameMarginsOf(*this), ScreenAreas()));
 }
 
-ReportOutcome TRaport_Form::ShowReportHere() {
+TaskFileNames TRaport_Form::CurrentNames() const {
+  return {.taskName = state_.TaskName,
+          .taskDir = state_.TaskDir,
+          .reportName = state_.ReportName,
+          .reportNameInTaskCase = state_.reportNameInTaskCase};
+}
+
+bool TRaport_Form::OnScreen(const TaskFileNames& names) const {
+  return shown_ && ReportPathOf(*shown_) == ReportPathOf(names);
+}
+
+ReportOutcome TRaport_Form::ShowReportOf(const TaskFileNames& names) {
+  // The program's state, with the names of the report to show.
+  ViewerState reading = state_;
+  reading.TaskName = names.taskName;
+  reading.TaskDir = names.taskDir;
+  reading.ReportName = names.reportName;
+  reading.reportNameInTaskCase = names.reportNameInTaskCase;
+  const FailedOpen failedOpen = OnScreen(names) ? FailedOpen::KeepOutput : FailedOpen::ShowBanner;
   ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
-  RunReportingErrors([&] { outcome = ShowReport(state_, *this); });
+  RunReportingErrors([&] { outcome = ShowReport(reading, *this, CurrentLocalTime, failedOpen); });
+  if (outcome.kind == ReportOutcome::Kind::Shown || outcome.kind == ReportOutcome::Kind::IoFailure) shown_ = names;
   return outcome;
 }
 
-void TRaport_Form::ShowCurrentReport() { FollowCurrentReport(ShowReportHere()); }
+void TRaport_Form::ShowCurrentReport() { FollowShownReport(ShowReportOf(CurrentNames())); }
 
-ReportOutcome TRaport_Form::ShowKeepingPlace() {
+ReportOutcome TRaport_Form::ShowKeepingPlace(const TaskFileNames& names) {
   place_.NotePlace();
-  const ReportOutcome outcome = ShowReportHere();
+  const ReportOutcome outcome = ShowReportOf(names);
   place_.RestorePlace();
   return outcome;
 }
 
-void TRaport_Form::FollowCurrentReport(const ReportOutcome& outcome) {
+void TRaport_Form::FollowShownReport(const ReportOutcome& outcome) {
+  if (shown_) return follower_.Follow(ReportPathOf(*shown_), outcome);
   const bool noReport = state_.ReportName == kNoReportName;
-  follower_.Follow(noReport ? std::string() : state_.TaskDir + ReportNameOnDisk(state_), outcome);
+  follower_.Follow(noReport ? std::string() : ReportPathOf(CurrentNames()), outcome);
 }
 
 bool TRaport_Form::Busy() const {
@@ -179,7 +203,7 @@ bool TRaport_Form::Busy() const {
 
 ReportOutcome TRaport_Form::Reload(bool quiet) {
   quietFailure_ = quiet;
-  const ReportOutcome outcome = ShowKeepingPlace();
+  const ReportOutcome outcome = ShowKeepingPlace(shown_.value_or(CurrentNames()));
   quietFailure_ = false;
   return outcome;
 }
@@ -260,7 +284,7 @@ void TRaport_Form::CzytajNowyClick() {
   }
   // Cancelled: the current report again, where the user is in it.
   state_.TaskName = WithoutExtension(state_.TaskName);
-  FollowCurrentReport(ShowKeepingPlace());
+  FollowShownReport(ShowKeepingPlace(CurrentNames()));
 }
 
 void TRaport_Form::OpenReportFile(const QString& path) {
@@ -306,6 +330,8 @@ void TRaport_Form::ShowWarningBox(const std::string& caption, const std::string&
 bool TRaport_Form::HandleKey(QKeyEvent* event) {
   if (!IsEscape(*event)) return false;
   if (event->type() == QEvent::KeyPress) {
+    // With the find bar open, Escape closes the bar first, wherever the focus is.
+    if (finder_->CloseBar()) return true;
     escapePressed_ = true;
     return false;
   }

@@ -4,7 +4,9 @@
 // first paint; every way of closing saves the font and the window's bounds.
 // Ctrl+F finds in the report, with a find bar at the bottom.
 // While a report is shown the window follows its file: when the solver
-// rewrites it, it is loaded again with the user's place kept.
+// rewrites it, it is loaded again with the user's place kept. The report on
+// screen is the one followed, even after the read-report command named a task
+// whose report does not exist; and while it cannot be read its text stays.
 #include <QFont>
 #include <QMainWindow>
 
@@ -14,8 +16,10 @@
 #include <string>
 
 #include "viewer/report/report_follower.h"
+#include "viewer/report/report_loader.h"
 #include "viewer/report/report_outcome.h"
 #include "viewer/report/report_view.h"
+#include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_state.h"
 #include "viewer/window/report_text_view.h"
 #include "viewer/window/text_view_place.h"
@@ -27,6 +31,7 @@ class QMenuBar;
 namespace vor::viewer {
 
 class NormalFrame;
+class ReportFinder;
 
 // The file work the window starts on its state. The program uses the suite's
 // operations; tests point them at a folder of their own and count the writes.
@@ -95,13 +100,20 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
 
  private:
   void StartupAfterFirstPaint();
-  // ShowReport, an error escaping it shown in the error box (ErrorAlreadyShown).
-  ReportOutcome ShowReportHere();
-  // Shows the current report from its top and follows its file from then on.
+  // The names of the current task and its report.
+  TaskFileNames CurrentNames() const;
+  // True when `names` name the file of the report on screen.
+  bool OnScreen(const TaskFileNames& names) const;
+  // ShowReport of the report `names` name, an error escaping it shown in the error
+  // box (ErrorAlreadyShown). The report on screen that cannot be opened keeps its
+  // text; any other then leaves only its banner.
+  ReportOutcome ShowReportOf(const TaskFileNames& names);
+  // Shows the current report from its top and follows it from then on.
   void ShowCurrentReport();
-  // Loads the current report again where the user is.
-  ReportOutcome ShowKeepingPlace();
-  void FollowCurrentReport(const ReportOutcome& outcome);
+  // Loads the report `names` name where the user is.
+  ReportOutcome ShowKeepingPlace(const TaskFileNames& names);
+  // Follows the report on screen, or with none the current report.
+  void FollowShownReport(const ReportOutcome& outcome);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
   // Saves the settings; a failure shows the error box, an I/O error in Polish
@@ -117,7 +129,9 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   ViewerState state_;
   TextViewPlace place_;
   ReportFollower follower_;
-  bool quietFailure_ = false;  // a report that cannot be read goes without the box
+  ReportFinder* finder_;
+  std::optional<TaskFileNames> shown_;  // the report on screen; none before one is
+  bool quietFailure_ = false;           // a report that cannot be read goes without the box
   std::uint8_t memoCharset_;
   QFont fontDialogFont_;        // the font dialog starts from the font last chosen in it
   bool escapePressed_ = false;  // an Escape release counts only after its press reached the window

@@ -1,12 +1,25 @@
 #include "viewer/window/report_finder.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QMainWindow>
 
 #include "viewer/window/find_bar.h"
 #include "viewer/window/report_text_view.h"
 
 namespace vor::viewer {
+namespace {
+
+// Lays the window out at once, the bar's own lines included, as it would be
+// laid out once the events waiting now are handled.
+void SettleLayout(QMainWindow& window) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  window.layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
 
 ReportFinder::ReportFinder(QMainWindow& window, ReportTextView& view) : QObject(&window), window_(window), view_(view) {
   struct Command {
@@ -43,6 +56,12 @@ FindBar& ReportFinder::EnsureBar() {
 
 void ReportFinder::OpenBar() { EnsureBar().Open(); }
 
+bool ReportFinder::CloseBar() {
+  if (bar_ == nullptr || bar_->isHidden()) return false;
+  bar_->Close();
+  return true;
+}
+
 void ReportFinder::FindAgain(bool forward) {
   if (bar_ == nullptr || bar_->Needle().isEmpty()) return OpenBar();
   Find(forward);
@@ -50,7 +69,15 @@ void ReportFinder::FindAgain(bool forward) {
 
 void ReportFinder::Find(bool forward) {
   if (bar_->Needle().isEmpty()) return;
-  bar_->ShowOutcome(view_.Find(bar_->Needle(), bar_->MatchCase(), forward), forward);
+  const FindOutcome outcome = view_.Find(bar_->Needle(), bar_->MatchCase(), forward);
+  bar_->ShowOutcome(outcome, forward);
+  // A wrap or nothing found is said in the bar, open or not; the focus stays where it is.
+  if (outcome != FindOutcome::Found) bar_->show();
+  if (outcome == FindOutcome::NotFound) return;
+  // The bar takes its room from the memo now, not later: the match is brought
+  // into view above it, whole.
+  SettleLayout(window_);
+  view_.ScrollSelectionIntoView();
 }
 
 }  // namespace vor::viewer

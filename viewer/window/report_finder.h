@@ -1,8 +1,10 @@
 #pragma once
 // Finding in the report memo: Ctrl+F opens the find bar (made when first
 // wanted), F3 and Shift+F3 find the next and the previous match of the last
-// search, with the bar open or closed. Escape in the bar closes it, clears the
-// marks of its matches and gives the memo the focus back.
+// search, with the bar open or closed. How a search went is said in the bar:
+// F3 with the bar closed opens it to say that it wrapped or found nothing.
+// Closing the bar clears the marks of its matches and gives the memo the focus
+// back.
 #include <QObject>
 
 class QAction;
@@ -24,6 +26,8 @@ class ReportFinder : public QObject {
 
   void OpenBar();
   void FindAgain(bool forward);
+  // Closes the bar when it is open; false when it was not.
+  bool CloseBar();
 
  private:
   FindBar& EnsureBar();

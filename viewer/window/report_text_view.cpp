@@ -274,6 +274,27 @@ void ReportTextView::ScrollToOffset(std::size_t offset) {
 
 void ReportTextView::EnsureCaretVisible() { ScrollToOffset(caret_); }
 
+void ReportTextView::ScrollSelectionIntoView() {
+  const std::size_t from = std::min(anchor_, caret_);
+  const std::size_t to = std::max(anchor_, caret_);
+  ScrollToOffset(to > from ? to - 1 : to);  // the last selected character
+  ScrollToOffset(from);
+}
+
+QPoint ReportTextView::CaretMenuPosition() const {
+  const QRect caret = CharacterRect(caret_);
+  const QRect area = viewport()->rect();
+  const QPoint below(std::clamp(caret.left(), area.left(), area.right()),
+                     std::clamp(caret.bottom() + 1, area.top(), area.bottom()));
+  return viewport()->mapToGlobal(below);
+}
+
+QVariant ReportTextView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query != Qt::ImCursorRectangle) return QAbstractScrollArea::inputMethodQuery(query);
+  const QRect caret = CharacterRect(caret_);
+  return QRect(viewport()->mapTo(this, caret.topLeft()), caret.size());
+}
+
 std::size_t ReportTextView::TopLine() const { return rows_.RowCount() == 0 ? 0 : RowAt(TopRow()).line; }
 
 bool ReportTextView::AtEnd() const { return verticalScrollBar()->value() >= verticalScrollBar()->maximum(); }
@@ -521,8 +542,15 @@ void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int
 // Events --------------------------------------------------------------------------------------
 
 void ReportTextView::resizeEvent(QResizeEvent* event) {
+  // The scroll range still counts the rows of the old height here.
+  const bool atEnd = rows_.RowCount() > 0 && AtEnd();
   QAbstractScrollArea::resizeEvent(event);
   Relayout(false);
+  // At the very end a change of height keeps the end in view, as tail -f does; a
+  // change of width alone wraps the rows anew under the same top line.
+  if (atEnd && event->size().height() != event->oldSize().height()) {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  }
 }
 
 void ReportTextView::changeEvent(QEvent* event) {
@@ -552,6 +580,11 @@ bool ReportTextView::HandleCommandKey(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::SelectAll) || (control && event->key() == Qt::Key_A)) {
     SelectAll();
+    return true;
+  }
+  // The Menu key comes as a context menu event of its own; Shift+F10 does not.
+  if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+    ShowContextMenu(CaretMenuPosition());
     return true;
   }
   return false;
@@ -681,6 +714,10 @@ void ReportTextView::wheelEvent(QWheelEvent* event) {
 }
 
 void ReportTextView::contextMenuEvent(QContextMenuEvent* event) {
+  ShowContextMenu(event->reason() == QContextMenuEvent::Keyboard ? CaretMenuPosition() : event->globalPos());
+}
+
+void ReportTextView::ShowContextMenu(QPoint globalPosition) {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("Memo1Menu"));
@@ -692,7 +729,7 @@ void ReportTextView::contextMenuEvent(QContextMenuEvent* event) {
     all->setObjectName(QStringLiteral("ZaznaczWszystko"));
   }
   menu_->actions().front()->setEnabled(HasSelection());
-  menu_->popup(event->globalPos());
+  menu_->popup(globalPosition);
 }
 
 }  // namespace vor::viewer

@@ -4,11 +4,14 @@
 // from a row count per line, so a report of any size shows at once. Word wrap
 // breaks after blanks and anywhere in a word longer than a row. Selection by
 // mouse and keys, a caret, copying (to the clipboard and, on X11, the primary
-// selection), a context menu and finding; no editing of any kind.
+// selection), a context menu and finding; no editing of any kind. At the very
+// end the view stays at the end when it gets shorter or taller, so that a
+// followed report keeps showing its last lines.
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QString>
+#include <QVariant>
 
 #include <cstddef>
 #include <cstdint>
@@ -75,11 +78,18 @@ class ReportTextView : public QAbstractScrollArea {
   // highlights the other matches on screen.
   FindOutcome Find(const QString& needle, bool matchCase, bool forward);
   void ClearHighlights();
+  // Scrolls the selection's rows into view, its start first when they do not all fit.
+  void ScrollSelectionIntoView();
 
   // Geometry in viewport coordinates, for the mouse and assistive technology.
   QRect CharacterRect(std::size_t offset) const;
   std::size_t OffsetAt(QPoint point) const;
   void ScrollToOffset(std::size_t offset);
+  // Where the menu opened from the keyboard (Shift+F10, the Menu key) appears, in
+  // global coordinates: under the caret, held within the text's area.
+  QPoint CaretMenuPosition() const;
+  // The caret's rectangle, which Qt asks for where the Menu key's menu goes.
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // The colour the text is drawn on: the palette's base, or white when that is dark.
   QColor BaseColour() const;
   // The text's colour: the palette's, unless that would vanish on the base.
@@ -158,6 +168,7 @@ class ReportTextView : public QAbstractScrollArea {
   std::size_t PreviousWordStart(std::size_t offset) const;
   void SelectLineAt(std::size_t offset);
   bool HandleCommandKey(QKeyEvent* event);
+  void ShowContextMenu(QPoint globalPosition);
   bool HandleMoveKey(QKeyEvent* event);
   // A match of the last search, [first, second) in bytes.
   using Match = std::pair<std::size_t, std::size_t>;

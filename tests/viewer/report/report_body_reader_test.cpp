@@ -1,6 +1,7 @@
 // The one-pass body reader shows exactly the lines that the plain line-by-line way
 // shows: split at LF, CRs left out, stopped at the byte 1A and at an end marker,
-// filtered, decoded; whatever the bytes and however they are split into feeds.
+// filtered, NULs left out, decoded; whatever the bytes and however they are split
+// into feeds.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -15,6 +16,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using vor::viewer::ReportBodyReader;
 
 // The shown lines, in a string that grows as asked.
@@ -49,6 +51,7 @@ std::string PlainBody(std::string_view body) {
     std::erase(line, '\r');
     if (vor::viewer::IsReportEnd(line)) break;
     vor::viewer::FilterReportLine(line);
+    std::erase(line, '\0');  // no text: not shown
     if (!line.empty()) shown += vor::viewer::Windows1250ToUtf8(line) + '\n';
     if (lf == std::string_view::npos) break;
     body.remove_prefix(lf + 1);
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{"EndOfDataAfterTheLineEnd",
                              "a\r\n\x1A"
                              "b\r\n"},
-                    BodyCase{"OnlyCrs", "\r\r\r"}),
+                    BodyCase{"OnlyCrs", "\r\r\r"},
+                    BodyCase{"NulBytes", "przed\0\0\0po\r\n\0\0\r\n\0VOR> x\0\r\n\xB9\0\xEA\r\nkoniec\0"s}),
     [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
 
 // Random bodies of the pieces that matter, in random feeds, against the plain way.
@@ -144,6 +148,8 @@ TEST(ReportBodyReader, RandomBodiesInRandomFeeds) {
                                            "\xB9\xEA\xB3\xF1",
                                            "\x80\x81\xFF",
                                            "\x1A",
+                                           std::string(1, '\0'),
+                                           std::string(9, '\0'),
                                            std::string(vor::viewer::ReportEndMarkers[0]),
                                            std::string(vor::viewer::ReportEndMarkers[1]),
                                            std::string(vor::viewer::ReportEndMarkers[2]),

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "tests/support/report_fixture.h"
+#include "tests/support/unprivileged_child.h"
 #include "viewer/report/report_banner.h"
 #include "viewer/report/report_loader.h"
 #include "viewer/report/report_text.h"
@@ -18,8 +19,13 @@ using vor::report_test::Header;
 using vor::report_test::RecordingOutput;
 using vor::report_test::ReportDirectory;
 using vor::report_test::SecondLoad;
+using vor::viewer::FailedOpen;
 using vor::viewer::LoadReport;
 using vor::viewer::ReportEndMarkers;
+using vor::viewer::testing::ChildResult;
+using vor::viewer::testing::PermissionBoundUser;
+using vor::viewer::testing::RunInChildAs;
+using vor::viewer::testing::UnprivilegedUser;
 
 using Lines = std::vector<std::string>;
 
@@ -158,6 +164,46 @@ TEST_F(LoadReportTest, ReportHeldByAWriterGives103AndTheBanner) {
   EXPECT_EQ(output.clears, 1);
   EXPECT_EQ(output.lines.size(), 3u);
   EXPECT_EQ(state_.IoResult.Take(), 0) << "the result takes the record";
+}
+
+// The report on screen loaded again while it cannot be opened: its text stays as it
+// was, with the same result; once it can be opened it is loaded as ever.
+TEST_F(LoadReportTest, ReportOnScreenHeldByAWriterStaysAsItWas) {
+  UseReport(Header() + "wynik\r\n");
+  const int writer = ::open(PathOf("zadanie.rpt").c_str(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  RecordingOutput output;
+  output.lines = {"poprzedni raport"};
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad, FailedOpen::KeepOutput), 103);
+  EXPECT_EQ(output.clears, 0);
+  EXPECT_EQ(output.lines, Lines{"poprzedni raport"});
+  EXPECT_EQ(state_.IoResult.Take(), 0);
+  ::close(writer);
+  EXPECT_EQ(LoadReport(state_, output, FirstLoad, FailedOpen::KeepOutput), 0);
+  EXPECT_EQ(output.Body(), Lines{"wynik"});
+}
+
+// The same for a report its reader may not read. Root reads any file: the load
+// then runs as nobody.
+TEST_F(LoadReportTest, ReportOnScreenWithoutReadPermissionStaysAsItWas) {
+  const std::optional<UnprivilegedUser> user = PermissionBoundUser();
+  if (!user) GTEST_SKIP() << "running as root and no user nobody to run as";
+  UseReport(Header() + "wynik\r\n");
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_exec);
+  std::filesystem::permissions(PathOf("zadanie.rpt"), std::filesystem::perms::none);
+  const ChildResult result = RunInChildAs(*user, [&] {
+    if (::access(PathOf("zadanie.rpt").c_str(), R_OK) == 0) return ChildResult::CouldNotArrange;
+    RecordingOutput output;
+    output.lines = {"poprzedni raport"};
+    const bool kept = LoadReport(state_, output, FirstLoad, FailedOpen::KeepOutput) == 103 && output.clears == 0 &&
+                      output.lines == Lines{"poprzedni raport"};
+    const bool cleared = LoadReport(state_, output, FirstLoad) == 103 && output.clears == 1 && output.lines.size() == 3;
+    return kept && cleared ? ChildResult::Passed : ChildResult::Failed;
+  });
+  if (result == ChildResult::CouldNotArrange) GTEST_SKIP() << "the report stays readable to user " << user->uid;
+  EXPECT_EQ(result, ChildResult::Passed);
 }
 
 TEST_F(LoadReportTest, FailureLeftFromBeforeIsNotThisReadingsResult) {

@@ -1,4 +1,5 @@
-// The run-wise decoder gives exactly what the plain Windows-1250 decoder gives.
+// The run-wise decoder gives exactly what the plain Windows-1250 decoder gives, but
+// for the NUL bytes, which it leaves out.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -14,10 +15,16 @@ std::string Decoded(std::string_view bytes) {
   return utf8;
 }
 
+std::string PlainDecoded(std::string bytes) {
+  std::erase(bytes, '\0');
+  return "przed " + vor::viewer::Windows1250ToUtf8(bytes);
+}
+
 TEST(AppendDecodedReportText, EveryByteAsThePlainDecoder) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
-  EXPECT_EQ(Decoded(all), "przed " + vor::viewer::Windows1250ToUtf8(all));
+  EXPECT_EQ(Decoded(all), PlainDecoded(all));
+  EXPECT_EQ(Decoded(std::string("a\0\0b\0", 5)), "przed ab");
 }
 
 TEST(AppendDecodedReportText, MixedRunsAsThePlainDecoder) {
@@ -32,7 +39,7 @@ TEST(AppendDecodedReportText, MixedRunsAsThePlainDecoder) {
       const int b = byte(random);
       bytes += static_cast<char>(b % 4 < share ? b | 0x80 : b & 0x7F);
     }
-    ASSERT_EQ(Decoded(bytes), "przed " + vor::viewer::Windows1250ToUtf8(bytes));
+    ASSERT_EQ(Decoded(bytes), PlainDecoded(bytes));
   }
 }
 

@@ -6,7 +6,10 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -61,6 +64,7 @@ namespace {
 
 using vor::viewer::testing::ScriptedViewerDialogs;
 using Box = ScriptedViewerDialogs::Box;
+using Keys = QList<QKeyCombination>;  // pressed one after another, each where the focus then is
 
 QByteArray Cp1250(const char* utf8) { return QByteArray::fromStdString(vor::viewer::Utf8ToWindows1250(utf8)); }
 
@@ -125,6 +129,50 @@ class WriterLock {
   QFile file_;
   bool locked_ = false;
 };
+
+// A report whose body is `lines` lines "wiersz 1" ... and then `lastLine`.
+QByteArray LongReport(int lines, const QByteArray& lastLine) {
+  QByteArray report;
+  for (int i = 1; i <= 14; ++i) report += "naglowek\r\n";
+  for (int i = 1; i <= lines; ++i) report += "wiersz " + QByteArray::number(i) + "\r\n";
+  return report + lastLine + "\r\n";
+}
+
+// Lets the window lay itself out after what the keys did.
+void Settle() {
+  for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+}
+
+void Press(const Keys& keys) {
+  for (const QKeyCombination key : keys)
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+}
+
+// Opens the find bar from the memo with `needle` typed into it.
+vor::viewer::FindBar* OpenFindBar(TRaport_Form& form, const QString& needle) {
+  form.Memo1->setFocus();
+  QTest::keyClick(form.Memo1, Qt::Key_F, Qt::ControlModifier);
+  auto* bar = form.findChild<vor::viewer::FindBar*>();
+  if (bar != nullptr) bar->Field()->setText(needle);
+  return bar;
+}
+
+// Every character of the selection stands whole in the memo's text area.
+bool SelectionShownWhole(const vor::viewer::ReportTextView& view) {
+  const QRect area = view.viewport()->rect();
+  const std::size_t from = std::min(view.Anchor(), view.Caret());
+  const std::size_t to = std::max(view.Anchor(), view.Caret());
+  return view.HasSelection() && area.contains(view.CharacterRect(from)) && area.contains(view.CharacterRect(to - 1));
+}
+
+// The accessible objects of the window, depth first.
+QList<QAccessibleInterface*> AccessibleTree(QAccessibleInterface* root) {
+  QList<QAccessibleInterface*> all{root};
+  for (int i = 0; i < root->childCount(); ++i) {
+    if (QAccessibleInterface* child = root->child(i)) all << AccessibleTree(child);
+  }
+  return all;
+}
 
 // Drags `data` over the window's memo and drops it there, delivered to the
 // widget that Qt gives a drop at that point: the innermost one accepting
@@ -714,7 +762,7 @@ class RaportFormTest : public QObject {
 
   // Ctrl+F opens the bar (made then, not at start); Enter, Shift+Enter, F3 and
   // Shift+F3 find; Escape there closes the bar and leaves the viewer open, while
-  // Escape in the memo still closes it.
+  // Escape in the memo closes the bar when it is open, then the viewer.
   void findBarFindsAndEscapeClosesOnlyTheBar() {
     WriteReport("zadanie.rpt", "Wynik łączny: 42");
     const auto form = Start(TaskPath("zadanie.vor"));
@@ -748,9 +796,13 @@ class RaportFormTest : public QObject {
     form->Memo1->SetSelection(0, 0);
     QTest::keyClick(form->Memo1, Qt::Key_F3);
     QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
+    QVERIFY(!bar->isVisible());  // found where it was looked for: nothing to say
+    // Found again from the end: the bar opens to say so, the focus stays.
     QTest::keyClick(form->Memo1, Qt::Key_F3, Qt::ShiftModifier);
     QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("łączny"));
-    QVERIFY(!bar->isVisible());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->Message()->text(), QStringLiteral("Przeszukano do początku, dalej od końca"));
+    QCOMPARE(form->focusWidget(), form->Memo1);
 
     // A new report keeps the search text (and is shown from its top: the
     // selection is gone).
@@ -760,7 +812,165 @@ class RaportFormTest : public QObject {
     QVERIFY(!form->Memo1->HasSelection());
 
     QTest::keyClick(form->Memo1, Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(form->isVisible());
+    QTest::keyClick(form->Memo1, Qt::Key_Escape);
     QVERIFY(!form->isVisible());
+  }
+
+  // A match on the report's last line, in a window of the default size, is
+  // selected and shown whole above the bar, whose message is read whole on one
+  // line and never changes the bar's height.
+  void aMatchOnTheLastLineShowsWholeAboveTheFindBar_data() {
+    QTest::addColumn<Keys>("keys");  // once the bar is open with the text typed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Enter, then Enter past the end")
+        << Keys{Qt::Key_Return, Qt::Key_Return} << QStringLiteral("Przeszukano do końca, dalej od początku");
+    QTest::newRow("Shift+Enter past the start")
+        << Keys{Qt::SHIFT | Qt::Key_Return} << QStringLiteral("Przeszukano do początku, dalej od końca");
+    QTest::newRow("Shift+F3 with the bar closed")
+        << Keys{Qt::Key_Escape, Qt::SHIFT | Qt::Key_F3} << QStringLiteral("Przeszukano do początku, dalej od końca");
+  }
+
+  void aMatchOnTheLastLineShowsWholeAboveTheFindBar() {
+    QFETCH(Keys, keys);
+    QFETCH(QString, message);
+    WriteFile(TaskPath("zadanie.rpt"), LongReport(200, "Wyniki zapisano w pliku most.wyn"));
+    const auto form = Start(TaskPath("zadanie.vor"));
+    QCOMPARE(form->width(), 640);
+    vor::viewer::FindBar* bar = OpenFindBar(*form, QStringLiteral("Wyniki zapisano"));
+    QVERIFY(bar != nullptr);
+    Settle();
+    const int barHeight = bar->height();
+    Press(keys);
+    Settle();
+    QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("Wyniki zapisano"));
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->height(), barHeight);
+    QCOMPARE(bar->Message()->text(), message);
+    QVERIFY2(bar->Message()->height() < 2 * bar->Message()->fontMetrics().height(),
+             "the message takes more than a line");
+    QVERIFY2(bar->Message()->width() >= bar->Message()->fontMetrics().horizontalAdvance(message), "the message is cut");
+    QVERIFY(SelectionShownWhole(*form->Memo1));
+  }
+
+  // F3 and Shift+F3 with the bar closed say what the bar says: the bar opens
+  // for it, and the focus stays in the memo. A match found where it was looked
+  // for needs no word.
+  void findAgainWithTheBarClosedSaysWhatTheBarSays_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("fromTheEnd");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("message");  // empty: the bar stays closed
+    QTest::newRow("past the end") << QStringLiteral("łódź") << true << false
+                                  << QStringLiteral("Przeszukano do końca, dalej od początku");
+    QTest::newRow("past the start") << QStringLiteral("łódź") << false << true
+                                    << QStringLiteral("Przeszukano do początku, dalej od końca");
+    QTest::newRow("nowhere") << QStringLiteral("xyzzy") << false << false << QStringLiteral("Nie znaleziono");
+    QTest::newRow("found ahead") << QStringLiteral("łódź") << false << false << QString();
+  }
+
+  void findAgainWithTheBarClosedSaysWhatTheBarSays() {
+    QFETCH(QString, needle);
+    QFETCH(bool, fromTheEnd);
+    QFETCH(bool, backwards);
+    QFETCH(QString, message);
+    WriteReport("zadanie.rpt", "Miasto: Łódź, 42");
+    const auto form = Start(TaskPath("zadanie.vor"));
+    vor::viewer::FindBar* bar = OpenFindBar(*form, needle);
+    QVERIFY(bar != nullptr);
+    QTest::keyClick(bar->Field(), Qt::Key_Return);
+    QTest::keyClick(bar->Field(), Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    const std::size_t from = fromTheEnd ? form->Memo1->Text().Bytes().size() - 1 : 0;
+    form->Memo1->SetSelection(from, from);
+    QTest::keyClick(form->Memo1, Qt::Key_F3, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(bar->isVisible(), !message.isEmpty());
+    QCOMPARE(bar->Message()->text(), message);
+    QCOMPARE(form->focusWidget(), form->Memo1);
+    if (needle == QStringLiteral("łódź")) QCOMPARE(form->Memo1->SelectedText(), QStringLiteral("Łódź"));
+  }
+
+  // Escape closes the open find bar first, wherever the focus is; the next
+  // Escape closes the viewer.
+  void escapeClosesTheOpenFindBarBeforeTheViewer_data() {
+    QTest::addColumn<bool>("clickedIntoTheText");
+    QTest::newRow("focus in the bar") << false;
+    QTest::newRow("focus in the text, clicked") << true;
+  }
+
+  void escapeClosesTheOpenFindBarBeforeTheViewer() {
+    QFETCH(bool, clickedIntoTheText);
+    WriteReport("zadanie.rpt", "Wynik łączny: 42");
+    const auto form = Start(TaskPath("zadanie.vor"));
+    vor::viewer::FindBar* bar = OpenFindBar(*form, QStringLiteral("łączny"));
+    QVERIFY(bar != nullptr);
+    QTest::keyClick(bar->Field(), Qt::Key_Return);
+    if (clickedIntoTheText) {
+      QTest::mouseClick(form->Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+      QCOMPARE(form->focusWidget(), form->Memo1);
+    }
+    Press({Qt::Key_Escape});
+    QVERIFY(!bar->isVisible());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->focusWidget(), form->Memo1);
+    Press({Qt::Key_Escape});
+    QVERIFY(!form->isVisible());
+    QCOMPARE(saves_, 1);
+  }
+
+  // What a screen reader is given: the report's text named, the find bar named,
+  // and no control without a name, the find bar's hidden parts included.
+  void theReportAndTheFindBarAreNamedForAssistiveTechnology() {
+    WriteReport("zadanie.rpt", "wynik");
+    const auto form = Start(TaskPath("zadanie.vor"));
+    vor::viewer::FindBar* bar = OpenFindBar(*form, QStringLiteral("wynik"));
+    QVERIFY(bar != nullptr);
+    QTest::keyClick(bar->Field(), Qt::Key_Escape);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Memo1)->text(QAccessible::Name), QStringLiteral("Raport"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name), QStringLiteral("Znajdź"));
+    const QList<QAccessibleInterface*> tree = AccessibleTree(QAccessible::queryAccessibleInterface(form.get()));
+    QVERIFY(tree.contains(QAccessible::queryAccessibleInterface(bar->MatchCaseBox())));
+    for (QAccessibleInterface* item : tree) {
+      const QAccessible::Role role = item->role();
+      if (role != QAccessible::CheckBox && role != QAccessible::PushButton && role != QAccessible::EditableText)
+        continue;
+      QVERIFY2(!item->text(QAccessible::Name).isEmpty(),
+               qPrintable(QStringLiteral("a %1 without a name").arg(item->object()->metaObject()->className())));
+    }
+  }
+
+  // NUL bytes show as nothing: they are neither copied (to the clipboard or
+  // the primary selection) nor in the way of a search, and a line of them only
+  // is not shown.
+  void nulBytesAreNeitherShownNorCopied_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("inside a word") << QByteArray("przed\0\0\0po", 10) << QStringList{"przedpo"};
+    QTest::newRow("at both ends") << QByteArray("\0wynik\0", 7) << QStringList{"wynik"};
+    QTest::newRow("nothing else") << QByteArray("\0\0\0", 3) << QStringList{};
+  }
+
+  void nulBytesAreNeitherShownNorCopied() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, shown);
+    WriteFile(TaskPath("zadanie.rpt"), LongReport(0, line + "\r\nkoniec"));
+    const auto form = Start(TaskPath("zadanie.vor"));
+    QCOMPARE(MemoLines(*form).mid(3), shown + QStringList{"koniec"});
+    std::string primary;
+    form->Memo1->SetSelectionSink([&](std::string_view selected) { primary = std::string(selected); });
+    QApplication::clipboard()->clear();
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), form->Memo1->PlainText());
+    QVERIFY(!QApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).contains('\0'));
+    QCOMPARE(QString::fromStdString(primary), form->Memo1->PlainText());
+    for (const QString& text : shown) {
+      form->Memo1->SetSelection(0, 0);
+      QCOMPARE(form->Memo1->Find(text, false, true), vor::viewer::FindOutcome::Found);
+      QCOMPARE(form->Memo1->SelectedText(), text);
+    }
   }
 
   // The menu's access keys reach the menu while the memo has the focus.
@@ -826,7 +1036,7 @@ class RaportFormTest : public QObject {
     const QByteArray old = SettingsText("DejaVu Sans Mono", "238 -15 11 0", kStoredBounds);
     WriteFile(SettingsPath(), old);
     const auto form = Start(std::nullopt);
-    vor::viewer::SetOuterBounds(*form, OuterBounds{.left = 60, .top = 70, .width = 800, .height = 600});
+    vor::viewer::SetWindowBounds(*form, WindowBounds{.left = 60, .top = 70, .width = 800, .height = 600});
     ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
     ::getrlimit(RLIMIT_FSIZE, &limit);

@@ -29,11 +29,18 @@ namespace {
 
 constexpr int kNotificationWait = 10000;  // ms; only how long a notification may take to arrive
 
-// Cancels every open dialog and counts the warning boxes.
+// Answers the open dialog with the paths given, cancels it once they are used
+// up and every other dialog; counts the warning boxes.
 class CancellingDialogs : public vor::viewer::ViewerDialogs {
  public:
   int warnings = 0;
-  std::optional<QString> AskReportFile(QWidget*, const QString&) override { return std::nullopt; }
+  std::deque<QString> chosen;
+  std::optional<QString> AskReportFile(QWidget*, const QString&) override {
+    if (chosen.empty()) return std::nullopt;
+    const QString path = chosen.front();
+    chosen.pop_front();
+    return path;
+  }
   std::optional<QFont> AskFont(QWidget*, const QFont&) override { return std::nullopt; }
   void ShowErrorBox(QWidget*, const QString&, const QString&) override {}
   void ShowWarningBox(QWidget*, const QString&, const QString&) override { ++warnings; }
@@ -255,6 +262,84 @@ class ReportFollowingTest : public QObject {
     writer.flush();
     QVERIFY(ChangeSeenAndReloaded());
     QCOMPARE(dialogs_.warnings, 2);  // readable in between: said again
+  }
+
+  // At the end, the view stays at the end when the find bar takes its room or
+  // the window gets shorter, and lines appended later are scrolled into view.
+  void theEndIsFollowedWhenTheTextAreaGetsShorter_data() {
+    QTest::addColumn<bool>("findBar");  // otherwise the window gets shorter
+    QTest::newRow("the find bar opened") << true;
+    QTest::newRow("the window made shorter") << false;
+  }
+
+  void theEndIsFollowedWhenTheTextAreaGetsShorter() {
+    QFETCH(bool, findBar);
+    Start();
+    form_->Memo1->setFocus();
+    QTest::keyClick(form_->Memo1, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(form_->Memo1->AtEnd());
+    const int height = form_->Memo1->viewport()->height();
+    if (findBar) {
+      QTest::keyClick(form_->Memo1, Qt::Key_F, Qt::ControlModifier);
+    } else {
+      form_->resize(form_->width(), form_->height() - 80);
+    }
+    QTRY_VERIFY(form_->Memo1->viewport()->height() < height);
+    QVERIFY(form_->Memo1->AtEnd());
+    Write(ReportPath(), Lines(301, 303), QIODevice::Append);
+    QVERIFY(ChangeSeenAndReloaded());
+    QCOMPARE(LastLine(), QStringLiteral("wiersz 303"));
+    QVERIFY(form_->Memo1->AtEnd());
+    const std::size_t lastCharacter = form_->Memo1->Text().Bytes().size() - 2;
+    QVERIFY(form_->Memo1->viewport()->rect().contains(form_->Memo1->CharacterRect(lastCharacter)));
+  }
+
+  // While the followed report cannot be read, its text stays on screen; once it
+  // can, it is loaded again under the same top line and selection.
+  void anUnreadableReportKeepsTheTextAndThePlace() {
+    Start();
+    const UserPlace user = PutUserAt(100, 110, 20);
+    const QString shown = form_->Memo1->PlainText();
+    QFile writer(ReportPath());
+    QVERIFY(writer.open(QIODevice::ReadWrite | QIODevice::Append));
+    QCOMPARE(::flock(writer.handle(), LOCK_EX | LOCK_NB), 0);  // unreadable while it is held
+    writer.write("wiersz 301\r\n");
+    writer.flush();
+    QVERIFY(ChangeSeenAndReloaded());
+    QCOMPARE(dialogs_.warnings, 1);
+    QCOMPARE(form_->Memo1->PlainText(), shown);
+    QCOMPARE(TopLine(*form_), user.top);
+    QCOMPARE(form_->Memo1->SelectedText(), user.selected);
+    ::flock(writer.handle(), LOCK_UN);
+    writer.write("wiersz 302\r\n");
+    writer.flush();
+    QVERIFY(ChangeSeenAndReloaded());
+    QCOMPARE(LastLine(), QStringLiteral("wiersz 302"));
+    QCOMPARE(TopLine(*form_), user.top);
+    QCOMPARE(form_->Memo1->SelectedText(), user.selected);
+    QCOMPARE(form_->Memo1->Anchor(), user.from);
+  }
+
+  // A task named in the read-report dialog whose report does not exist leaves
+  // the report on screen, and that report is the one followed: its changes
+  // are shown, under its own name, and the named one appearing later does not
+  // take its place unasked.
+  void aMissingReportChosenLeavesTheShownOneFollowed() {
+    Start();
+    QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie.vor"));
+    dialogs_.chosen.push_back(dir_->filePath(QStringLiteral("nowy.vor")));
+    form_->CzytajNowy->trigger();
+    QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie.vor"));
+    Write(ReportPath(), Lines(301, 301), QIODevice::Append);
+    QVERIFY(ChangeSeenAndReloaded());
+    QCOMPARE(LastLine(), QStringLiteral("wiersz 301"));
+    QCOMPARE(LineText(*form_, 0), QStringLiteral("MIRT/VOR - wersja 1.1    Raport wykonania zadania: zadanie.vor"));
+    Write(dir_->filePath(QStringLiteral("nowy.rpt")), Report(3, "nowy "));
+    Write(ReportPath(), Lines(302, 302), QIODevice::Append);
+    QVERIFY(ChangeSeenAndReloaded());
+    QCOMPARE(LastLine(), QStringLiteral("wiersz 302"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie.vor"));
+    QCOMPARE(dialogs_.warnings, 0);
   }
 
   void readReportCancelledKeepsThePlace() {

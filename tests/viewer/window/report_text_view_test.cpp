@@ -257,6 +257,57 @@ class ReportTextViewTest : public QObject {
     QCOMPARE(view.TopLine(), last);
   }
 
+  // At the very end, the end stays in view when the view gets shorter or
+  // taller, as a followed report's must; a change of width alone keeps the top
+  // line (above).
+  void theEndStaysInViewWhenTheHeightChanges_data() {
+    QTest::addColumn<QSize>("change");
+    QTest::newRow("shorter") << QSize(0, -60);
+    QTest::newRow("taller") << QSize(0, 60);
+    QTest::newRow("shorter and narrower") << QSize(-50, -60);
+  }
+
+  void theEndStaysInViewWhenTheHeightChanges() {
+    QFETCH(QSize, change);
+    Shown shown(Lines(300), 40, 20);
+    ReportTextView& view = *shown.view;
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(view.AtEnd());
+    view.resize(view.size() + change);
+    QVERIFY(view.AtEnd());
+    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Text().Bytes().size() - 2)));
+  }
+
+  // The menu opened from the keyboard appears under the caret: by Shift+F10,
+  // and by the Menu key, whose event Qt places where the view says its cursor is.
+  void theKeyboardOpensTheMenuAtTheCaret_data() {
+    QTest::addColumn<bool>("menuKey");
+    QTest::newRow("Shift+F10") << false;
+    QTest::newRow("Menu key") << true;
+  }
+
+  void theKeyboardOpensTheMenuAtTheCaret() {
+    QFETCH(bool, menuKey);
+    Shown shown(Lines(100), 40, 10);
+    ReportTextView& view = *shown.view;
+    view.verticalScrollBar()->setValue(50);
+    const std::size_t caret = view.Text().LineStart(53) + 3;
+    view.SetSelection(caret, caret);
+    if (menuKey) {
+      const QPoint at = view.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, at, view.mapToGlobal(at));
+      QApplication::sendEvent(&view, &event);
+    } else {
+      QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto* menu = view.findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu->isVisible());
+    const QRect at = view.CharacterRect(caret);
+    QCOMPARE(menu->pos(), view.viewport()->mapToGlobal(QPoint(at.left(), at.bottom() + 1)));
+    menu->hide();
+  }
+
   void aPlaceIsKeptAcrossAReload() {
     const std::string text = Lines(400);
     Shown shown(text);
