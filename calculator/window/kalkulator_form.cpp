@@ -191,6 +191,10 @@ void TKalkulator_Form::WatchKeyboardAndMouse() {
   }
   X_Panel->installEventFilter(this);
   Y_Panel->installEventFilter(this);
+  // A user's edit that no key-down or click announced (the edit menu's paste or
+  // cut, a drop) selects its register as typing does; a program's write does not.
+  connect(X_Panel, &QLineEdit::textEdited, this, &TKalkulator_Form::X_PanelEdited);
+  connect(Y_Panel, &QLineEdit::textEdited, this, &TKalkulator_Form::Y_PanelEdited);
 }
 
 // ---- The engine's view of the window -------------------------------------------------
@@ -270,6 +274,8 @@ void TKalkulator_Form::X_PanelClick() { SelectX(calc_); }
 void TKalkulator_Form::X_PanelKeyDown() { SelectX(calc_); }
 void TKalkulator_Form::Y_PanelClick() { SelectY(calc_); }
 void TKalkulator_Form::Y_PanelKeyDown() { SelectY(calc_); }
+void TKalkulator_Form::X_PanelEdited() { SelectX(calc_); }
+void TKalkulator_Form::Y_PanelEdited() { SelectY(calc_); }
 
 // A key-down that the key rules let through.
 void TKalkulator_Form::ControlKeyDown(const QWidget* control) {
