@@ -136,7 +136,8 @@ class KalkulatorFormAccessibilityTest : public QObject {
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
-    QCOMPARE(QPair(start, end), QPair(1, 5));
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 5);
     QCOMPARE(text->cursorPosition(), 5);
     text->setSelection(0, 0, 3);
     QCOMPARE(f_.Y()->selectedText(), QStringLiteral("-12"));
