@@ -1,6 +1,7 @@
 #pragma once
 // The calculator's buttons, each declared once: the window creates them, routes
-// their clicks, sets the tab order and reads the accelerator letters from here.
+// their clicks, sets the tab order, reads the accelerator letters and tells a
+// screen reader their names from here.
 #include <QRect>
 #include <optional>
 #include <span>
@@ -17,8 +18,9 @@ namespace vor::calc {
 enum class CaptionFace { Window, Pi };
 
 struct CalculatorButton {
-  const char* name;     // the object name
-  const char* caption;  // UTF-8; "&" marks the underlined letter; empty for a picture alone
+  const char* name;        // the object name
+  const char* caption;     // UTF-8; "&" marks the underlined letter; empty for a picture alone
+  const char* spokenName;  // UTF-8, what a screen reader calls it; null: the caption as shown
   std::optional<ButtonPicture> picture;
   PictureSide pictureSide;
   QRect place;       // in client pixels
@@ -30,11 +32,14 @@ struct CalculatorButton {
 };
 
 // The window's other controls that Tab reaches (RadDeg stands for its selected
-// option), with the angle selector's accelerator letter.
+// option), with the angle selector's accelerator letter and the control whose
+// caption labels each one for a screen reader.
 struct OtherTabStop {
   const char* name;
   int tabPosition;
-  char accelerator;  // 0 for none
+  char accelerator;        // 0 for none
+  const char* spokenName;  // UTF-8; null: the labelling control's caption as shown, or the control's own
+  const char* labelledBy;  // the control whose caption names it; null for none
 };
 
 std::span<const CalculatorButton> CalculatorButtons();

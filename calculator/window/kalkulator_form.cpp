@@ -18,6 +18,7 @@
 
 #include "calculator/arithmetic_fault.h"
 #include "calculator/register_machine.h"
+#include "calculator/window/accessible_controls.h"
 #include "calculator/window/bitmap_button.h"
 #include "calculator/window/button_pictures.h"
 #include "calculator/window/calculator_buttons.h"
@@ -72,11 +73,15 @@ void SetRegisterColours(QLineEdit* field, const QColor& text) {
   field->setPalette(palette);
 }
 
+// Qt makes a button's accessible view when its caption is first set, and the
+// view follows the button's name: a plain button gets its caption once named.
+// (A picture button's view is made afresh once its own class is complete.)
 QPushButton* PlaceButton(QWidget* parent, const CalculatorButton& b) {
   const QString caption = QString::fromUtf8(b.caption);
   QPushButton* button =
       b.picture ? Place<BitmapButton>(parent, b.name, b.place, caption, DrawButtonPicture(*b.picture), b.pictureSide)
-                : Place<QPushButton>(parent, b.name, b.place, caption);
+                : Place<QPushButton>(parent, b.name, b.place);
+  button->setText(caption);
   if (b.face == CaptionFace::Pi) button->setFont(PiFont(24));
   return button;
 }
@@ -95,7 +100,9 @@ TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
   setFont(CaptionFont(13, true));
   setFixedSize(277, 373);
   move(423, 89);
+  InstallAccessibleControls();
   CreateControls();
+  NameAccessibleControls(*this);
   SetTabOrder();
   WatchKeyboardAndMouse();
   X_Panel->setFocus();
@@ -139,6 +146,7 @@ void TKalkulator_Form::CreateControls() {
 
   Label1 = Place<MnemonicLabel>(this, "Label1", {8, 242, 94, 13}, QStringLiteral("Pa&mięć - podręczna"));
   Label1->setFont(SmallCaptionFont());
+  Label1->setAccessibleName(ShownCaption(Label1->text()));  // its "&" only marks the letter
   Label2 = PlaceGroupCaption(this, "Label2", {16, 104, 136, 13}, QStringLiteral("Operacje jednoargumentowe"));
   Label3 = PlaceGroupCaption(this, "Label3", {184, 104, 73, 13}, QStringLiteral("2-argumentowe"));
 }
@@ -183,6 +191,10 @@ void TKalkulator_Form::WatchKeyboardAndMouse() {
   }
   X_Panel->installEventFilter(this);
   Y_Panel->installEventFilter(this);
+  // A user's edit that no key-down or click announced (the edit menu's paste or
+  // cut, a drop) selects its register as typing does; a program's write does not.
+  connect(X_Panel, &QLineEdit::textEdited, this, &TKalkulator_Form::X_PanelEdited);
+  connect(Y_Panel, &QLineEdit::textEdited, this, &TKalkulator_Form::Y_PanelEdited);
 }
 
 // ---- The engine's view of the window -------------------------------------------------
@@ -262,6 +274,8 @@ void TKalkulator_Form::X_PanelClick() { SelectX(calc_); }
 void TKalkulator_Form::X_PanelKeyDown() { SelectX(calc_); }
 void TKalkulator_Form::Y_PanelClick() { SelectY(calc_); }
 void TKalkulator_Form::Y_PanelKeyDown() { SelectY(calc_); }
+void TKalkulator_Form::X_PanelEdited() { SelectX(calc_); }
+void TKalkulator_Form::Y_PanelEdited() { SelectY(calc_); }
 
 // A key-down that the key rules let through.
 void TKalkulator_Form::ControlKeyDown(const QWidget* control) {

@@ -63,6 +63,8 @@ class TKalkulator_Form : public QWidget, public CalcWindow, public KeyRoutedWind
   void X_PanelKeyDown();
   void Y_PanelClick();
   void Y_PanelKeyDown();
+  void X_PanelEdited();
+  void Y_PanelEdited();
 
   void CreateControls();
   void SetHint(QWidget* control, const QString& hint);

@@ -20,6 +20,14 @@ bool IsEnterOnButton(const QWidget* control, const QKeyEvent& event) {
 
 bool TakesNoTypedText(const QWidget* control) { return qobject_cast<const QAbstractButton*>(control) != nullptr; }
 
+// Alt+Tab, with Shift or Ctrl too, switches windows. Where no window manager
+// takes it, it reaches the window: no key rule is meant for it (Ctrl+Tab and
+// Tab are), so it types nothing and moves no focus.
+bool IsWindowSwitch(const QKeyEvent& event) {
+  const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+  return tab && (event.modifiers() & Qt::AltModifier);
+}
+
 }  // namespace
 
 KeyRouter::KeyRouter(KeyRoutedWindow& window, QWidget& angleSelector, QButtonGroup& angleOptions, QObject* parent)
@@ -53,6 +61,7 @@ bool KeyRouter::OverrideShortcut(QKeyEvent& event) const {
 // One Qt key press is the key-down and, unless that was consumed, its character.
 bool KeyRouter::HandleKeyPress(QWidget* control, QKeyEvent& event) {
   if (IsFocusNavigation(event)) return false;
+  if (IsWindowSwitch(event)) return true;
   if (IsEnterOnButton(control, event)) {
     static_cast<QPushButton*>(control)->click();
     return true;

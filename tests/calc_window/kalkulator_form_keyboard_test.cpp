@@ -216,6 +216,42 @@ class KalkulatorFormKeyboardTest : public QObject {
     QCOMPARE(f_.form->ActiveIsX(), activeIsX);
   }
 
+  // Alt+Tab and Ctrl+Alt+Tab switch windows; where no window manager takes them
+  // they reach the window, and there they type nothing, move no focus and
+  // select no register.
+  void altTabDoesNothingHere_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int alt = Qt::AltModifier;
+    const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const int altShift = Qt::AltModifier | Qt::ShiftModifier;
+    for (const char* control : {"Memo", "X_Panel", "Y_Panel", "Sinus_Btn"}) {
+      const QByteArray at = QByteArray(" in ") + control;
+      QTest::newRow("Alt+Tab" + at) << control << int(Qt::Key_Tab) << alt;
+      QTest::newRow("Ctrl+Alt+Tab" + at) << control << int(Qt::Key_Tab) << ctrlAlt;
+      QTest::newRow("Alt+Shift+Tab" + at) << control << int(Qt::Key_Backtab) << altShift;
+    }
+  }
+
+  void altTabDoesNothingHere() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QWidget* target = f_.Find(control.toLatin1());
+    target->setFocus();
+    QTest::keyClicks(f_.Memo(), QStringLiteral("notatka"));
+    target->setFocus();
+    const Qt::KeyboardModifiers mods(modifiers);
+    Send(target, QEvent::KeyPress, Qt::Key(key), mods, QStringLiteral("\t"));
+    Send(target, QEvent::KeyRelease, Qt::Key(key), mods, QStringLiteral("\t"));
+    QCOMPARE(FormFixture::Focused(), target);
+    QCOMPARE(f_.Memo()->toPlainText(), QStringLiteral("notatka"));
+    QCOMPARE(f_.X()->text(), QStringLiteral("2"));
+    QCOMPARE(f_.Y()->text(), QStringLiteral("6"));
+    QVERIFY(f_.form->ActiveIsX());
+  }
+
   void anyKeyDownReachingAFieldSelectsItsRegister_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");

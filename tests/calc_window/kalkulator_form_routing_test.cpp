@@ -1,11 +1,14 @@
 // The window's start state, the routing of every button and accelerator to the
 // engine, the two modal boxes, and the register fields on a dark palette.
+#include <QClipboard>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "common/desktop/polish_translations.h"
 #include "tests/calc_window/form_fixture.h"
@@ -35,6 +38,15 @@ double Contrast(const QColor& a, const QColor& b) {
 // Text a user can read: at least 3:1, what large or bold text needs.
 bool Readable(const QLineEdit* field) {
   return Contrast(field->palette().color(QPalette::Text), field->palette().color(QPalette::Base)) >= 3.0;
+}
+
+// The entry of a field's edit menu that does what the standard keys do ("Wklej\tCtrl+V").
+QAction* MenuEntry(const QMenu& menu, QKeySequence::StandardKey keys) {
+  const QString suffix = QLatin1Char('\t') + QKeySequence(keys).toString(QKeySequence::NativeText);
+  for (QAction* entry : menu.actions()) {
+    if (entry->text().endsWith(suffix)) return entry;
+  }
+  return nullptr;
 }
 
 // A dark desktop palette (as Breeze Dark's) for the lifetime of the object.
@@ -124,6 +136,46 @@ class KalkulatorFormRoutingTest : public QObject {
     QCOMPARE(ShownColour(f_.Y()), kGrey);
     QTest::mouseClick(f_.Y(), Qt::RightButton);  // the edit menu's button selects nothing
     QVERIFY(f_.form->ActiveIsX());
+  }
+
+  // An entry of a register's edit menu that changes its text selects the
+  // register, as typing and a middle-click paste do; one that only reads or
+  // marks the text selects nothing. The next operation works on what is active.
+  void editMenuChangeSelectsTheRegister_data() {
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("Wklej") << int(QKeySequence::Paste) << "4"
+                           << "sqr(y)=16.000000000000 --> y";
+    QTest::newRow("Wytnij") << int(QKeySequence::Cut) << ""
+                            << "sqr(y)=0.0 --> y";
+    QTest::newRow("Kopiuj") << int(QKeySequence::Copy) << "12"
+                            << "sqr(x)=9.000000000000 --> x";
+    QTest::newRow("Zaznacz wszystko") << int(QKeySequence::SelectAll) << "12"
+                                      << "sqr(x)=9.000000000000 --> x";
+  }
+
+  void editMenuChangeSelectsTheRegister() {
+    QFETCH(int, keys);
+    QFETCH(QString, y);
+    QFETCH(QString, lastLine);
+    QApplication::clipboard()->setText(QStringLiteral("4"));
+    f_.X()->setText(QStringLiteral("3"));
+    f_.Y()->setText(QStringLiteral("12"));
+    QTest::mouseClick(f_.X(), Qt::LeftButton);
+    f_.Y()->setFocus();  // as the right button's press gives it
+    f_.Y()->selectAll();
+    const std::unique_ptr<QMenu> menu(f_.Y()->createStandardContextMenu());
+    QAction* entry = MenuEntry(*menu, QKeySequence::StandardKey(keys));
+    QVERIFY(entry != nullptr);
+    entry->trigger();
+    QCOMPARE(f_.Y()->text(), y);
+    const bool selectsY = lastLine.endsWith(QLatin1Char('y'));
+    QCOMPARE(f_.form->ActiveIsX(), !selectsY);
+    QCOMPARE(ShownColour(f_.Y()), selectsY ? kBlack : kGrey);
+    QCOMPARE(ShownColour(f_.X()), selectsY ? kGrey : kBlack);
+    QTest::mouseClick(f_.Find("Sqr_Btn"), Qt::LeftButton);
+    QCOMPARE(f_.Journal().last(), lastLine);
   }
 
   // The registers' fixed black and grey come with a white ground; a field
