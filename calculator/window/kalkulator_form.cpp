@@ -21,6 +21,7 @@
 #include "calculator/window/bitmap_button.h"
 #include "calculator/window/button_pictures.h"
 #include "calculator/window/calculator_buttons.h"
+#include "calculator/window/fixed_window_size.h"
 #include "calculator/window/hint_timing_style.h"
 #include "calculator/window/mnemonic_label.h"
 #include "calculator/window/program_icon.h"
@@ -93,7 +94,7 @@ TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
   setWindowIconText(vor::desktop::ProgramTitle());  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
-  setFixedSize(277, 373);
+  new FixedWindowSize(*this, {277, 373});  // owned by the window
   move(423, 89);
   CreateControls();
   SetTabOrder();
