@@ -24,6 +24,7 @@
 #include "calculator/window/fixed_window_size.h"
 #include "calculator/window/hint_timing_style.h"
 #include "calculator/window/mnemonic_label.h"
+#include "calculator/window/on_screen_placement.h"
 #include "calculator/window/program_icon.h"
 #include "calculator/window/window_fonts.h"
 #include "common/desktop/program_title.h"
@@ -96,6 +97,7 @@ TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
   setFont(CaptionFont(13, true));
   new FixedWindowSize(*this, {277, 373});  // owned by the window
   move(423, 89);
+  new OnScreenPlacement(*this);  // owned by the window
   CreateControls();
   SetTabOrder();
   WatchKeyboardAndMouse();
