@@ -9,6 +9,7 @@ namespace vor::calc {
 namespace {
 
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr int kMostUndosOfOneSize = 2;
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
@@ -64,6 +65,15 @@ void FixedWindowSize::UndoResize() {
   // state, which a smaller surface would break.
   if (window_.size() == size_ || Enlarged(window_) || awaitingSize_) return;
   if (window_.windowState() & Qt::WindowMinimized) return;
+  // A desktop that gives the same size again and again (a tiling window
+  // manager) keeps it: undoing it for ever would only make the two fight. A
+  // dragged edge gives its last size twice, as it moves and as it is let go.
+  if (window_.size() != undoneSize_) {
+    undoneSize_ = window_.size();
+    undoneTimes_ = 0;
+  }
+  if (undoneTimes_ == kMostUndosOfOneSize) return;
+  ++undoneTimes_;
   window_.resize(size_);
 }
 

@@ -10,7 +10,7 @@
 // with a protocol error. So on Wayland the window sets only its minimum; it
 // takes whatever size a maximised or full-screen state gives it, is drawn once
 // at that size, and then asks to be restored. Any other change of size (an edge
-// dragged) is undone on every platform.
+// dragged) is undone on every platform, unless the desktop insists on it.
 #include <QObject>
 #include <QSize>
 
@@ -37,6 +37,8 @@ class FixedWindowSize : public QObject {
   // compositor has not answered, or it insists (a kiosk that maximises every
   // window), which is then not fought.
   bool awaitingSize_ = false;
+  QSize undoneSize_;  // the last size undone, and how many times in a row
+  int undoneTimes_ = 0;
 };
 
 }  // namespace vor::calc
