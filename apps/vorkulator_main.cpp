@@ -5,20 +5,21 @@
 #include "calculator/window/hint_timing_style.h"
 #include "calculator/window/kalkulator_form.h"
 #include "calculator/window/program_icon.h"
-#include "common/desktop/display_check.h"
 #include "common/desktop/polish_translations.h"
 #include "common/desktop/program_name_only.h"
+#include "common/desktop/start_application.h"
 
 int main(int argc, char* argv[]) {
-  if (!vor::desktop::RequireDisplay("VORkulator", "kalkulator potrzebuje sesji graficznej.")) return 1;
   // The calculator takes no arguments, and Qt acts on none of them.
   vor::desktop::ProgramNameOnly qtCommandLine(argc > 0 ? argv[0] : nullptr);
-  QApplication app(qtCommandLine.Count(), qtCommandLine.Values());
+  const auto app = vor::desktop::StartApplication(qtCommandLine.Count(), qtCommandLine.Values(), "VORkulator",
+                                                  "kalkulator potrzebuje sesji graficznej.");
+  if (!app) return vor::desktop::kNoDisplayStatus;
   // The window class (WM_CLASS) that the desktop entry's StartupWMClass names,
   // whatever the program file is called; also the program title's source.
   QCoreApplication::setApplicationName(QStringLiteral("VORkulator"));
   vor::calc::UseCalculatorStyle();  // the classic look the layout was drawn for, with its hint timing
-  vor::desktop::InstallPolishQtTranslations(app);
+  vor::desktop::InstallPolishQtTranslations(*app);
   QApplication::setWindowIcon(vor::calc::ProgramIcon());
   QApplication::setDesktopFileName(QStringLiteral("vorkulator"));  // Wayland finds the icon through it
   vor::calc::QtCalcDialogs dialogs;

@@ -1,5 +1,6 @@
 #include "calculator/window/bitmap_button.h"
 
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -8,6 +9,15 @@ namespace vor::calc {
 namespace {
 
 constexpr int kSpacing = 4;
+
+// The picture's strokes in `colour`, its ground left transparent.
+QImage Tinted(const QImage& picture, const QColor& colour) {
+  QImage tinted = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&tinted);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(tinted.rect(), colour);
+  return tinted;
+}
 
 }  // namespace
 
@@ -34,7 +44,8 @@ void BitmapButton::paintEvent(QPaintEvent*) {
   const int pictureLeft = side_ == PictureSide::Left ? left : left + textWidth + gap;
   const int textLeft = side_ == PictureSide::Left ? left + picture_.width() + gap : left;
   const int pictureTop = area.top() + (area.height() - picture_.height()) / 2;
-  p.drawImage(pictureLeft, pictureTop, picture_);
+  // In the caption's colour, so that a dark palette's light captions get light strokes.
+  p.drawImage(pictureLeft, pictureTop, Tinted(picture_, palette().color(QPalette::ButtonText)));
   if (!caption.isEmpty()) {
     const QRect textRect(textLeft, area.top(), textWidth, area.height());
     p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(), caption,

@@ -1,6 +1,8 @@
 #pragma once
 // A push button with a picture beside its caption (or a picture alone), the
-// two centred together with 4 pixels between them.
+// two centred together with 4 pixels between them. The picture gives the shape
+// of the strokes; they are drawn in the palette's button text colour, as the
+// caption is.
 #include <QImage>
 #include <QPushButton>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pictures of the eight picture buttons: black strokes on a transparent ground.
+// The pictures of the eight picture buttons: black strokes on a transparent
+// ground, the shapes that a button draws in its caption's colour.
 #include <QImage>
 
 namespace vor::calc {

@@ -22,8 +22,10 @@
 #include "calculator/window/bitmap_button.h"
 #include "calculator/window/button_pictures.h"
 #include "calculator/window/calculator_buttons.h"
+#include "calculator/window/fixed_window_size.h"
 #include "calculator/window/hint_timing_style.h"
 #include "calculator/window/mnemonic_label.h"
+#include "calculator/window/on_screen_placement.h"
 #include "calculator/window/program_icon.h"
 #include "calculator/window/window_fonts.h"
 #include "common/desktop/program_title.h"
@@ -98,9 +100,10 @@ TKalkulator_Form::TKalkulator_Form(CalcDialogs& dialogs, QWidget* parent)
   setWindowIconText(vor::desktop::ProgramTitle());  // what a taskbar shows
   setWindowIcon(ProgramIcon());
   setFont(CaptionFont(13, true));
-  setFixedSize(277, 373);
+  new FixedWindowSize(*this, {277, 373});  // owned by the window
   move(423, 89);
   InstallAccessibleControls();
+  new OnScreenPlacement(*this);  // owned by the window
   CreateControls();
   NameAccessibleControls(*this);
   SetTabOrder();
