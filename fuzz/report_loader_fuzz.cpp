@@ -44,6 +44,9 @@ std::vector<std::string> ModelBody(const std::string& content) {
     file.SkipLine();
     if (EndsTheReport(line)) break;
     vor::report_test::ReferenceFilter(line);
+    // A NUL byte is no text: the filtered line is shown without its NULs, and not
+    // at all when nothing else is left.
+    std::erase(line, '\0');
     if (!line.empty()) body.push_back(vor::viewer::Windows1250ToUtf8(line));
   } while (!file.AtEnd());
   return body;
