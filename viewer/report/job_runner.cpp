@@ -1,0 +1,70 @@
+#include "viewer/report/job_runner.h"
+
+namespace vor::viewer {
+namespace {
+
+// The generation of the job the thread runs: its steps carry it.
+thread_local unsigned tJobGeneration = 0;
+
+}  // namespace
+
+ThreadJobRunner::ThreadJobRunner()
+    : receiver_(std::make_unique<QObject>()), generation_(std::make_shared<std::atomic<unsigned>>(0)) {}
+
+ThreadJobRunner::~ThreadJobRunner() { Stop(); }
+
+void ThreadJobRunner::Run(Work work) {
+  Stop();
+  const unsigned generation = generation_->load();
+  thread_ = std::jthread([generation, work = std::move(work)](std::stop_token stop) {
+    tJobGeneration = generation;
+    work(std::move(stop));
+  });
+}
+
+void ThreadJobRunner::Stop() {
+  // Steps already queued by the job see a newer generation and do nothing.
+  generation_->fetch_add(1);
+  if (!thread_.joinable()) return;
+  thread_.request_stop();
+  thread_.join();
+}
+
+void ThreadJobRunner::Post(Step step) {
+  const unsigned generation = tJobGeneration;
+  QMetaObject::invokeMethod(
+      receiver_.get(),
+      [current = generation_, generation, step = std::move(step)] {
+        if (current->load() == generation) step();
+      },
+      Qt::QueuedConnection);
+}
+
+void SteppedJobRunner::Run(Work work) {
+  Stop();
+  stop_ = std::stop_source();
+  work_ = std::move(work);
+}
+
+void SteppedJobRunner::Stop() {
+  ++stops_;
+  stop_.request_stop();
+  if (work_) RunJob();  // a stopped job still runs, and sees its stop at once
+  steps_.clear();
+}
+
+void SteppedJobRunner::RunJob() {
+  Work work = std::move(work_);
+  work_ = nullptr;
+  if (work) work(stop_.get_token());
+}
+
+bool SteppedJobRunner::DeliverStep() {
+  if (steps_.empty()) return false;
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  step();
+  return true;
+}
+
+}  // namespace vor::viewer
