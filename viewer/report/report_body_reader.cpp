@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "viewer/report/report_line_filter.h"
-#include "viewer/report/report_loader.h"
 #include "viewer/report/report_text_decoder.h"
 
 #if defined(__SSE2__)
@@ -16,12 +14,6 @@ namespace vor::viewer {
 namespace {
 
 constexpr char kEndOfData = '\x1A';
-
-// Every byte the line filter looks for: the first bytes it needs of "!!", "<Enter>",
-// "WIERSZ" and "KOLUMN", the '>' of every prompt, and the corners and the bar that
-// begin its box pairs. Every end marker holds one of them within its 43 bytes ('>',
-// 'W', 'K'), so a line without any is no marker either.
-constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 0xDA, 0xC0, 0xB3};
 
 // One bit a byte, for a chunk of up to 64 bytes.
 struct ChunkMasks {
@@ -106,42 +98,17 @@ std::uint64_t Range(unsigned from, unsigned to) {
 // library call on the baseline x86-64.)
 std::size_t CrCount(std::uint64_t crs) { return (crs != 0 ? 1 : 0) + ((crs & (crs - 1)) != 0 ? 1 : 0); }
 
-void AppendWithoutCrs(std::string& text, std::string_view bytes) {
-  for (const char c : bytes) {
-    if (c != '\r') text.push_back(c);
-  }
-}
-
 }  // namespace
 
 char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, char* out) {
-  // CRs are no part of a line; CR LF leaves the text as it is.
-  if (marks.crs == 1 && raw.back() == '\r') {
-    raw.remove_suffix(1);
-  } else if (marks.crs != 0) {
-    scratch_.clear();
-    AppendWithoutCrs(scratch_, raw);
-    raw = scratch_;
+  const ShownLineWriter::Written written = writer_.Write(raw, marks, out);
+  if (written.fate == LineFate::EndsReport) {
+    ended_ = true;
+    bodyEnded_ = true;
   }
-  if (marks.filter) {
-    if (IsReportEnd(raw)) {
-      ended_ = true;
-      return out;
-    }
-    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_);
-  }
-  if (raw.empty()) return out;
-  char* end = out;
-  if (marks.decode) {
-    end = DecodeReportText(raw, out);
-    if (end == out) return out;  // NULs only: nothing to show
-  } else {
-    std::memcpy(out, raw.data(), raw.size());
-    end += raw.size();
-  }
-  *end++ = '\n';
-  sink_.EndLine(static_cast<std::size_t>(end - out));
-  return end;
+  if (written.fate != LineFate::Shown) return out;
+  sink_.EndLine(static_cast<std::size_t>(written.end - out), lineStart_);
+  return written.end;
 }
 
 bool ReportBodyReader::Feed(std::string_view bytes) {
@@ -174,9 +141,11 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       marks_ = {};
       if (ended_ || begin[chunk + at] == kEndOfData) {
         ended_ = true;
+        bodyEnded_ = true;
         return false;
       }
       lineStart = chunk + at + 1;
+      lineStart_ = fed_ + lineStart;
       from = at + 1;
     }
     const std::uint64_t rest = Range(from, size);
@@ -185,6 +154,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
     marks_.filter = marks_.filter || (masks.filter & rest) != 0;
   }
   earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));
+  fed_ += bytes.size();
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/report/shown_line.h"
+
 namespace vor::viewer {
 
 // Where the shown lines are written, in place.
@@ -20,13 +22,16 @@ class ShownLineSink {
 
   // Room for `bytes` more bytes of whole lines at the end; lasts until the next call.
   virtual char* LineRoom(std::size_t bytes) = 0;
-  // The next `length` bytes of the room, one line with its '\n', are complete.
-  virtual void EndLine(std::size_t length) = 0;
+  // The next `length` bytes of the room, one line with its '\n', are complete; its raw
+  // line starts at byte `rawStart` of the file.
+  virtual void EndLine(std::size_t length, std::uint64_t rawStart) = 0;
 };
 
 class ReportBodyReader {
  public:
-  explicit ReportBodyReader(ShownLineSink& sink) : sink_(sink) {}
+  // The body's first byte is byte `bodyStart` of the file.
+  explicit ReportBodyReader(ShownLineSink& sink, std::uint64_t bodyStart = 0)
+      : sink_(sink), lineStart_(bodyStart), fed_(bodyStart) {}
 
   // The next bytes of the body, split anywhere. False once the body has ended, at an
   // end marker or the byte 1A: the bytes after that are not wanted.
@@ -34,24 +39,26 @@ class ReportBodyReader {
   // The data has ended: a last line without its LF is shown like any other.
   void Finish();
 
- private:
-  // What the scan found in the unfinished line so far.
-  struct LineMarks {
-    std::size_t crs = 0;  // counted up to 2 a chunk: only 0 and 1 matter
-    bool decode = false;  // bytes from 80 hex up, or NUL
-    bool filter = false;  // a byte the filter or the end markers look for
-  };
+  // True once an end marker or the byte 1A ended the body: nothing after it is shown,
+  // however much more the file holds.
+  bool BodyEnded() const { return bodyEnded_; }
+  // Where the line that no LF has ended yet starts in the file (after the bytes fed so
+  // far, when they end with a LF).
+  std::uint64_t UnfinishedLineStart() const { return lineStart_; }
 
+ private:
   // Shows the line `raw` (CRs included) at `out` unless the filter drops it; returns
   // the end of what was written. An end marker ends the body.
   char* ShowLine(std::string_view raw, const LineMarks& marks, char* out);
 
   ShownLineSink& sink_;
-  LineMarks marks_;
+  ShownLineWriter writer_;
+  LineMarks marks_;      // of the unfinished line so far
   std::string earlier_;  // the unfinished line's bytes from earlier feeds
-  std::string scratch_;  // a line without its CRs, and the filter's
-  std::string filtered_;
+  std::uint64_t lineStart_;  // of the unfinished line, in the file
+  std::uint64_t fed_;        // the file offset after the bytes fed so far
   bool ended_ = false;
+  bool bodyEnded_ = false;
 };
 
 }  // namespace vor::viewer

@@ -58,6 +58,12 @@ class RowIndex {
   // Forgets every line and measures from now on with `metrics`.
   void Reset(RowMetrics metrics);
   void AppendLine(std::string_view line);
+  // A line measured elsewhere, with these metrics, as `rows` rows.
+  void AppendRows(std::size_t rows) { firstRows_.push_back(firstRows_.back() + rows); }
+  // Keeps the first `lines` lines.
+  void TruncateLines(std::size_t lines) {
+    if (lines < LineCount()) firstRows_.resize(lines + 1);
+  }
 
   const RowMetrics& Metrics() const { return metrics_; }
   std::size_t LineCount() const { return firstRows_.size() - 1; }

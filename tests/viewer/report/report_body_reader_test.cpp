@@ -4,6 +4,8 @@
 // into feeds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "viewer/report/report_body_reader.h"
 #include "viewer/report/report_line_filter.h"
 #include "viewer/report/report_loader.h"
+#include "viewer/report/shown_line.h"
 #include "viewer/settings/windows_1250.h"
 
 namespace {
@@ -19,17 +22,19 @@ namespace {
 using namespace std::string_literals;
 using vor::viewer::ReportBodyReader;
 
-// The shown lines, in a string that grows as asked.
+// The shown lines, in a string that grows as asked, and where each one's raw line starts.
 class StringSink : public vor::viewer::ShownLineSink {
  public:
   std::string shown;
+  std::vector<std::uint64_t> rawStarts;
 
   char* LineRoom(std::size_t bytes) override {
     room_.assign(bytes, '\0');
     used_ = 0;
     return room_.data();
   }
-  void EndLine(std::size_t length) override {
+  void EndLine(std::size_t length, std::uint64_t rawStart) override {
+    rawStarts.push_back(rawStart);
     ASSERT_LE(used_ + length, room_.size());
     shown.append(room_, used_, length);
     used_ += length;
@@ -41,10 +46,22 @@ class StringSink : public vor::viewer::ShownLineSink {
   std::size_t used_ = 0;
 };
 
+struct Shown {
+  std::string text;  // the shown lines, each with its '\n'
+  std::vector<std::uint64_t> rawStarts;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << testing::PrintToString(shown.text) << " at " << testing::PrintToString(shown.rawStarts);
+}
+
 // The body's shown lines, read the plain way: one line at a time, as the loader once did.
-std::string PlainBody(std::string_view body) {
+// The body starts at byte `bodyStart` of its file.
+Shown PlainBody(std::string_view body, std::uint64_t bodyStart = 0) {
   body = body.substr(0, body.find('\x1A'));
-  std::string shown;
+  Shown shown;
+  std::uint64_t lineStart = bodyStart;
   while (true) {
     const std::size_t lf = body.find('\n');
     std::string line(body.substr(0, lf));
@@ -52,16 +69,20 @@ std::string PlainBody(std::string_view body) {
     if (vor::viewer::IsReportEnd(line)) break;
     vor::viewer::FilterReportLine(line);
     std::erase(line, '\0');  // no text: not shown
-    if (!line.empty()) shown += vor::viewer::Windows1250ToUtf8(line) + '\n';
+    if (!line.empty()) {
+      shown.text += vor::viewer::Windows1250ToUtf8(line) + '\n';
+      shown.rawStarts.push_back(lineStart);
+    }
     if (lf == std::string_view::npos) break;
     body.remove_prefix(lf + 1);
+    lineStart += lf + 1;
   }
   return shown;
 }
 
-std::string ReadBody(std::string_view body, const std::vector<std::size_t>& feeds) {
+Shown ReadBody(std::string_view body, const std::vector<std::size_t>& feeds, std::uint64_t bodyStart = 0) {
   StringSink sink;
-  ReportBodyReader reader(sink);
+  ReportBodyReader reader(sink, bodyStart);
   bool more = true;
   for (const std::size_t size : feeds) {
     const std::string_view piece = body.substr(0, size);
@@ -73,7 +94,20 @@ std::string ReadBody(std::string_view body, const std::vector<std::size_t>& feed
     if (!body.empty()) reader.Feed(body);
     reader.Finish();
   }
-  return sink.shown;
+  return {sink.shown, sink.rawStarts};
+}
+
+// Every shown line again from its raw line alone, as a report read from its file shows it.
+std::string EachLineAlone(std::string_view body, const std::vector<std::uint64_t>& rawStarts) {
+  std::string shown;
+  for (const std::uint64_t start : rawStarts) {
+    std::string_view raw = body.substr(start);
+    raw = raw.substr(0, raw.find_first_of(std::string_view("\n\x1A", 2)));
+    const vor::viewer::ShownText line = vor::viewer::ShownTextOf(raw);
+    EXPECT_EQ(line.fate, vor::viewer::LineFate::Shown) << start;
+    shown += line.text + '\n';
+  }
+  return shown;
 }
 
 struct BodyCase {
@@ -83,14 +117,40 @@ struct BodyCase {
 
 class ReportBodyReaderCases : public testing::TestWithParam<BodyCase> {};
 
-// Whole, then in feeds of every size from one byte up.
+// Whole, then in feeds of every size from one byte up; each line also alone.
 TEST_P(ReportBodyReaderCases, ShowsWhatThePlainWayShows) {
   const std::string& body = GetParam().body;
-  const std::string expected = PlainBody(body);
+  const Shown expected = PlainBody(body);
   EXPECT_EQ(ReadBody(body, {}), expected);
   for (std::size_t size = 1; size <= 20; ++size) {
     EXPECT_EQ(ReadBody(body, std::vector<std::size_t>(body.size() / size + 1, size)), expected) << size;
   }
+  EXPECT_EQ(EachLineAlone(body, expected.rawStarts), expected.text);
+}
+
+// Raw starts count from where the body starts in its file.
+TEST(ReportBodyReader, RawStartsCountFromTheBodyStart) {
+  const std::string body = "a\r\n\r\nVOR> \r\nb\nc";
+  EXPECT_EQ(ReadBody(body, {3, 5}, 1000).rawStarts, (std::vector<std::uint64_t>{1000, 1012, 1014}));
+}
+
+// What a continuation needs: the start of the line no LF has ended, and whether the body has ended.
+TEST(ReportBodyReader, TellsTheUnfinishedLineAndTheEndOfTheBody) {
+  StringSink sink;
+  ReportBodyReader reader(sink, 100);
+  EXPECT_TRUE(reader.Feed("a\r\nbc"));
+  EXPECT_EQ(reader.UnfinishedLineStart(), 103u);
+  EXPECT_TRUE(reader.Feed("d\n"));
+  EXPECT_EQ(reader.UnfinishedLineStart(), 107u);
+  EXPECT_FALSE(reader.BodyEnded());
+  EXPECT_FALSE(reader.Feed(std::string(vor::viewer::ReportEndMarkers[0]) + "\nx\n"));
+  EXPECT_TRUE(reader.BodyEnded());
+
+  StringSink other;
+  ReportBodyReader stopped(other);
+  EXPECT_FALSE(stopped.Feed("a\x1A b\n"));
+  EXPECT_TRUE(stopped.BodyEnded());
+  EXPECT_EQ(other.shown, "a\n");
 }
 
 const std::string kMarker2(vor::viewer::ReportEndMarkers[1]);
@@ -170,7 +230,11 @@ TEST(ReportBodyReader, RandomBodiesInRandomFeeds) {
     }
     std::vector<std::size_t> feeds;
     for (std::size_t total = 0; total < body.size(); total += feeds.back()) feeds.push_back(feed(random));
-    ASSERT_EQ(ReadBody(body, feeds), PlainBody(body)) << testing::PrintToString(body);
+    const Shown expected = PlainBody(body, 7);
+    ASSERT_EQ(ReadBody(body, feeds, 7), expected) << testing::PrintToString(body);
+    std::vector<std::uint64_t> inBody = expected.rawStarts;
+    for (std::uint64_t& start : inBody) start -= 7;
+    ASSERT_EQ(EachLineAlone(body, inBody), expected.text) << testing::PrintToString(body);
   }
 }
 
