@@ -98,7 +98,8 @@ void ReportFollower::NoteOutcome(const ReportOutcome& outcome) {
     case ReportOutcome::Kind::Shown: failureShown_ = false; return;
     case ReportOutcome::Kind::IoFailure: failureShown_ = true; return;
     case ReportOutcome::Kind::NoReportFile:
-    case ReportOutcome::Kind::ErrorAlreadyShown: return;
+    case ReportOutcome::Kind::ErrorAlreadyShown:
+    case ReportOutcome::Kind::Reading: return;
   }
 }
 

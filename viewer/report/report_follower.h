@@ -25,7 +25,8 @@ class FollowedReport {
   // A menu or a dialog is open: a reload waits until it closes.
   virtual bool Busy() const = 0;
   // Loads the report again, keeping the user's place; a report that cannot be
-  // read is not reported when `quiet`. Returns the load's outcome.
+  // read is not reported when `quiet`. Returns the load's outcome, or Reading when
+  // it goes on away from the window: the window then tells LoadEnded.
   virtual ReportOutcome Reload(bool quiet) = 0;
 };
 
@@ -57,6 +58,11 @@ class ReportFollower {
   // Follows the report file at `path` (empty: none) from now on; the report
   // was just loaded with `outcome`, so no change seen before is pending.
   void Follow(const std::string& path, const ReportOutcome& outcome);
+
+  // A reading of the followed report that went on away from the window has ended.
+  void LoadEnded(const ReportOutcome& outcome) { NoteOutcome(outcome); }
+  // The report changed in a way no notification told: it is loaded again soon.
+  void ChangeSeen() { Noticed(false); }
 
   // The timer's work: reloads when a change is pending, the last reload is
   // MinimumGap ago and the window is not busy; otherwise waits on.

@@ -12,6 +12,7 @@ struct ReportOutcome {
     Shown,              // read without an I/O error
     IoFailure,          // read up to an I/O error, whose code is ioCode
     ErrorAlreadyShown,  // the load stopped on an error that the error box has shown
+    Reading,            // the report is being read away from the window; its outcome comes at the end
   };
 
   Kind kind = Kind::NoReportFile;

@@ -24,7 +24,11 @@ std::string UnreadableReportMessage(const std::string& reportPath) {
 }
 
 ReportOutcome ShowReport(ViewerState& state, ReportView& view, const LocalClock& clock, FailedOpen failedOpen) {
-  const ReportOutcome outcome = ReportOutcome::FromLoadResult(LoadReport(state, view.Output(), clock, failedOpen));
+  return TellLoadResult(state, view, LoadReport(state, view.Output(), clock, failedOpen));
+}
+
+ReportOutcome TellLoadResult(const ViewerState& state, ReportView& view, std::int32_t result) {
+  const ReportOutcome outcome = ReportOutcome::FromLoadResult(result);
   if (outcome.kind == ReportOutcome::Kind::Shown) {
     view.SetCaption(" Raport: " + state.TaskName);
   } else if (outcome.kind == ReportOutcome::Kind::IoFailure) {

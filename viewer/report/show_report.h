@@ -14,6 +14,11 @@ std::string ReportFilePath(const ViewerState& state);
 // The message for a report that exists but could not be read, with the file's full path.
 std::string UnreadableReportMessage(const std::string& reportPath);
 
+// What the window does with a load's result (LoadReport's): when the report was read the
+// caption becomes " Raport: " + TaskName; on an I/O failure a warning box " Błąd!" with
+// UnreadableReportMessage; without a report file nothing. Returns the outcome.
+ReportOutcome TellLoadResult(const ViewerState& state, ReportView& view, std::int32_t result);
+
 // LoadReport of the state's task into the view's memo, then: when it was read the caption
 // becomes " Raport: " + TaskName; on an I/O failure a warning box " Błąd!" with
 // UnreadableReportMessage; without a report file nothing. Returns the load's outcome.

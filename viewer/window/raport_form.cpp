@@ -21,6 +21,7 @@
 #include "viewer/settings/task_names.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/window/dropped_report.h"
+#include "viewer/window/load_progress.h"
 #include "viewer/window/normal_frame.h"
 #include "viewer/window/program_icon.h"
 #include "viewer/window/report_finder.h"
@@ -88,6 +89,9 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
       task_(std::move(task)),
       dialogs_(dialogs),
       files_(std::move(files)),
+      runner_(std::make_unique<ImmediateJobRunner>()),
+      loading_(std::make_unique<ReportLoading>(report_, *runner_)),
+      progress_(new LoadProgress(*Memo1)),
       place_(*Memo1),
       follower_(*this),
       finder_(new ReportFinder(*this, *Memo1)),  // Ctrl+F, F3 and Shift+F3; the find bar when first wanted
@@ -105,6 +109,10 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setFont(DesignReportFont());
   setCentralWidget(Memo1);
+  Memo1->SetModel(&report_);
+  // A new width or font wraps the lines anew, measured away from the window.
+  connect(Memo1, &ReportTextView::RowMetricsChanged, this,
+          [this] { loading_->Remeasure(Memo1->WorkerRowMetrics()); });
   // A file dropped anywhere on the window (the read-only memo takes no drops).
   setAcceptDrops(true);
 
@@ -122,6 +130,18 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   MainMenu1->installEventFilter(this);
 
   SetWindowBounds(*this, kDesignBounds);
+}
+
+TRaport_Form::~TRaport_Form() {
+  loading_->Stop();
+  Memo1->SetModel(nullptr);  // the memo outlives the report, as a child widget
+}
+
+void TRaport_Form::UseJobRunner(std::unique_ptr<JobRunner> runner) {
+  loading_->Stop();
+  loading_.reset();
+  runner_ = std::move(runner);
+  loading_ = std::make_unique<ReportLoading>(report_, *runner_);
 }
 
 void TRaport_Form::paintEvent(QPaintEvent* event) {
@@ -168,7 +188,7 @@ bool TRaport_Form::OnScreen(const TaskFileNames& names) const {
   return shown_ && ReportPathOf(*shown_) == ReportPathOf(names);
 }
 
-ReportOutcome TRaport_Form::ShowReportOf(const TaskFileNames& names) {
+void TRaport_Form::ShowReportOf(const TaskFileNames& names, bool quiet, AfterLoad after) {
   // The program's state, with the names of the report to show.
   ViewerState reading = state_;
   reading.TaskName = names.taskName;
@@ -176,19 +196,47 @@ ReportOutcome TRaport_Form::ShowReportOf(const TaskFileNames& names) {
   reading.ReportName = names.reportName;
   reading.reportNameInTaskCase = names.reportNameInTaskCase;
   const FailedOpen failedOpen = OnScreen(names) ? FailedOpen::KeepOutput : FailedOpen::ShowBanner;
-  ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
-  RunReportingErrors([&] { outcome = ShowReport(reading, *this, CurrentLocalTime, failedOpen); });
-  if (outcome.kind == ReportOutcome::Kind::Shown || outcome.kind == ReportOutcome::Kind::IoFailure) shown_ = names;
-  return outcome;
+  std::optional<std::int32_t> result;
+  const bool ran = RunReportingErrors([&] {
+    progress_->Started();
+    result = loading_->Load(
+        reading, CurrentLocalTime, failedOpen, Memo1->WorkerRowMetrics(),
+        [this](std::uint64_t done, std::uint64_t total) { progress_->Advanced(done, total); },
+        [this, names, quiet, after](std::int32_t ended) { LoadEnded(names, quiet, ended, after); });
+  });
+  if (!ran) {
+    progress_->Finished();
+    after({.kind = ReportOutcome::Kind::ErrorAlreadyShown});
+    return;
+  }
+  if (result) LoadEnded(names, quiet, *result, after);
 }
 
-void TRaport_Form::ShowCurrentReport() { FollowShownReport(ShowReportOf(CurrentNames())); }
+void TRaport_Form::LoadEnded(const TaskFileNames& names, bool quiet, std::int32_t result, const AfterLoad& after) {
+  progress_->Finished();
+  ViewerState reading = state_;
+  reading.TaskName = names.taskName;
+  reading.TaskDir = names.taskDir;
+  reading.ReportName = names.reportName;
+  reading.reportNameInTaskCase = names.reportNameInTaskCase;
+  quietFailure_ = quiet;
+  ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
+  RunReportingErrors([&] { outcome = TellLoadResult(reading, *this, result); });
+  quietFailure_ = false;
+  if (outcome.kind == ReportOutcome::Kind::Shown || outcome.kind == ReportOutcome::Kind::IoFailure) shown_ = names;
+  after(outcome);
+}
 
-ReportOutcome TRaport_Form::ShowKeepingPlace(const TaskFileNames& names) {
+void TRaport_Form::ShowCurrentReport() {
+  ShowReportOf(CurrentNames(), false, [this](const ReportOutcome& outcome) { FollowAfterReading(outcome); });
+}
+
+void TRaport_Form::ShowKeepingPlace(const TaskFileNames& names, bool quiet, AfterLoad after) {
   place_.NotePlace();
-  const ReportOutcome outcome = ShowReportOf(names);
-  place_.RestorePlace();
-  return outcome;
+  ShowReportOf(names, quiet, [this, after = std::move(after)](const ReportOutcome& outcome) {
+    place_.RestorePlace();
+    after(outcome);
+  });
 }
 
 void TRaport_Form::FollowShownReport(const ReportOutcome& outcome) {
@@ -197,15 +245,41 @@ void TRaport_Form::FollowShownReport(const ReportOutcome& outcome) {
   follower_.Follow(noReport ? std::string() : ReportPathOf(CurrentNames()), outcome);
 }
 
+void TRaport_Form::FollowAfterReading(const ReportOutcome& outcome) {
+  FollowShownReport(outcome);
+  // What the solver added while the report was read is read next.
+  if (loading_->ChangedSinceRead()) follower_.ChangeSeen();
+}
+
 bool TRaport_Form::Busy() const {
-  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+  // A change seen while the report is read is read once that reading ends.
+  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
+         loading_->Reading();
 }
 
 ReportOutcome TRaport_Form::Reload(bool quiet) {
-  quietFailure_ = quiet;
-  const ReportOutcome outcome = ShowKeepingPlace(shown_.value_or(CurrentNames()));
-  quietFailure_ = false;
-  return outcome;
+  const TaskFileNames names = shown_.value_or(CurrentNames());
+  // A report that only grew is read on from where its reading ended; the user's place
+  // stays as it is, as nothing before the new lines changes.
+  if (OnScreen(names)) {
+    progress_->Started();
+    const auto followed = loading_->ReadAdded(
+        ReportPathOf(names), [this](std::uint64_t done, std::uint64_t total) { progress_->Advanced(done, total); },
+        [this, names, quiet](std::int32_t result) {
+          LoadEnded(names, quiet, result, [this](const ReportOutcome& outcome) { FollowAfterReading(outcome); });
+        });
+    if (followed == ReportLoading::FollowResult::NothingNew) {
+      progress_->Finished();
+      return {.kind = ReportOutcome::Kind::Shown};
+    }
+    if (followed == ReportLoading::FollowResult::Reading) return {.kind = ReportOutcome::Kind::Reading};
+    progress_->Finished();
+  }
+  ShowKeepingPlace(names, quiet, [this](const ReportOutcome& outcome) {
+    follower_.LoadEnded(outcome);
+    if (loading_->ChangedSinceRead()) follower_.ChangeSeen();
+  });
+  return {.kind = ReportOutcome::Kind::Reading};
 }
 
 void TRaport_Form::SaveWindowSettings() {
@@ -266,6 +340,7 @@ void TRaport_Form::FormKeyUp(int key) {
 }
 
 void TRaport_Form::closeEvent(QCloseEvent* event) {
+  loading_->Stop();  // a reading in progress ends at once with the window
   if (settingsSavedForClose_ || SaveSettingsForClose()) {
     event->accept();
     return;
@@ -284,7 +359,7 @@ void TRaport_Form::CzytajNowyClick() {
   }
   // Cancelled: the current report again, where the user is in it.
   state_.TaskName = WithoutExtension(state_.TaskName);
-  FollowShownReport(ShowKeepingPlace(CurrentNames()));
+  ShowKeepingPlace(CurrentNames(), false, [this](const ReportOutcome& outcome) { FollowAfterReading(outcome); });
 }
 
 void TRaport_Form::OpenReportFile(const QString& path) {

@@ -12,10 +12,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "viewer/report/indexed_report.h"
+#include "viewer/report/job_runner.h"
 #include "viewer/report/report_follower.h"
+#include "viewer/report/report_loading.h"
 #include "viewer/report/report_loader.h"
 #include "viewer/report/report_outcome.h"
 #include "viewer/report/report_view.h"
@@ -30,6 +34,7 @@ class QMenuBar;
 
 namespace vor::viewer {
 
+class LoadProgress;
 class NormalFrame;
 class ReportFinder;
 
@@ -50,6 +55,11 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   // it; without one no report is shown.
   TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialogs, ViewerFileWork files = ProgramFileWork(),
                QWidget* parent = nullptr);
+  ~TRaport_Form() override;
+
+  // Where reports are read: at once, on the window's thread, unless the program
+  // gives a runner of another thread.
+  void UseJobRunner(std::unique_ptr<JobRunner> runner);
 
   ReportTextView* Memo1;
   QMenuBar* MainMenu1;
@@ -59,6 +69,10 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
 
   bool StartupDone() const { return state_.StartupDone; }
   ReportFollower& Follower() { return follower_; }
+  // The report on screen, and its reading.
+  const IndexedReport& Report() const { return report_; }
+  const ReportLoading& Loading() const { return *loading_; }
+  LoadProgress& Progress() { return *progress_; }
   // The viewer's names, settings and I/O error record.
   ViewerState& State() { return state_; }
 
@@ -104,16 +118,22 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   TaskFileNames CurrentNames() const;
   // True when `names` name the file of the report on screen.
   bool OnScreen(const TaskFileNames& names) const;
-  // ShowReport of the report `names` name, an error escaping it shown in the error
-  // box (ErrorAlreadyShown). The report on screen that cannot be opened keeps its
-  // text; any other then leaves only its banner.
-  ReportOutcome ShowReportOf(const TaskFileNames& names);
+  // What is done with a load's outcome, at once or when its reading ends.
+  using AfterLoad = std::function<void(const ReportOutcome&)>;
+  // Loads the report `names` name and tells the outcome as ShowReport does (the box
+  // only when not `quiet`), an error escaping it shown in the error box
+  // (ErrorAlreadyShown). The report on screen that cannot be opened keeps its text;
+  // any other then leaves only its banner.
+  void ShowReportOf(const TaskFileNames& names, bool quiet, AfterLoad after);
+  void LoadEnded(const TaskFileNames& names, bool quiet, std::int32_t result, const AfterLoad& after);
   // Shows the current report from its top and follows it from then on.
   void ShowCurrentReport();
   // Loads the report `names` name where the user is.
-  ReportOutcome ShowKeepingPlace(const TaskFileNames& names);
+  void ShowKeepingPlace(const TaskFileNames& names, bool quiet, AfterLoad after);
   // Follows the report on screen, or with none the current report.
   void FollowShownReport(const ReportOutcome& outcome);
+  // Told of a reading's end: the part of the followed report added meanwhile is read soon.
+  void FollowAfterReading(const ReportOutcome& outcome);
   // Runs a command; an error escaping it shows the error box. False when one did.
   bool RunReportingErrors(const std::function<void()>& command);
   // Saves the settings; a failure shows the error box, an I/O error in Polish
@@ -127,6 +147,11 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   ViewerDialogs& dialogs_;
   ViewerFileWork files_;
   ViewerState state_;
+  // The report on screen; read by a job of the runner, which stops before the report goes.
+  IndexedReport report_;
+  std::unique_ptr<JobRunner> runner_;
+  std::unique_ptr<ReportLoading> loading_;
+  LoadProgress* progress_;  // owned by the memo
   TextViewPlace place_;
   ReportFollower follower_;
   ReportFinder* finder_;

@@ -1,5 +1,7 @@
 #include "viewer/window/raport_program.h"
 
+#include <memory>
+
 #include <QApplication>
 
 #include "common/desktop/polish_translations.h"
@@ -26,6 +28,8 @@ int RunRaportWindow(int argc, char** argv, std::optional<std::string> task) {
   vor::desktop::InstallPolishQtTranslations(*app);                // without them Qt's texts stay English
   QtViewerDialogs dialogs;
   TRaport_Form Raport_Form(std::move(task), dialogs);
+  // Reports are read away from the window, which stays free however large they are.
+  Raport_Form.UseJobRunner(std::make_unique<ThreadJobRunner>());
   Raport_Form.show();
   return QApplication::exec();
 }
