@@ -3,6 +3,7 @@
 // them, and searched.
 //
 //   vor_bench_positions [LINES]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -22,30 +23,41 @@ double NanosEach(Clock::time_point start, std::size_t count) {
   return took.count() / static_cast<double>(count);
 }
 
+// The best of a few timings of `reads` calls of body, in nanoseconds a call: the
+// machine may be busy with other work in any one of them.
+template <typename Body>
+double BestNanos(std::size_t reads, Body body) {
+  double best = 0;
+  for (int round = 0; round < 3; ++round) {
+    const auto start = Clock::now();
+    body();
+    const double took = NanosEach(start, reads);
+    best = round == 0 ? took : std::min(best, took);
+  }
+  return best;
+}
+
 // Times the reads of one filled sequence; `sink` keeps the reads from being optimised away.
 void Measure(const char* name, const vor::viewer::CompressedPositions& positions, double buildNanos) {
-  constexpr std::size_t kReads = 2'000'000;
+  constexpr std::size_t kReads = 1'000'000;
   std::mt19937_64 random(7);
   std::vector<std::size_t> indexes(kReads);
   for (std::size_t& index : indexes) index = random() % positions.Size();
+  std::vector<std::uint64_t> values(kReads / 4);
+  for (std::uint64_t& value : values) value = random() % (positions.Back() + 1);
   std::uint64_t sink = 0;
 
-  auto start = Clock::now();
-  for (const std::size_t index : indexes) sink += positions.At(index);
-  const double randomAt = NanosEach(start, kReads);
-
-  start = Clock::now();
-  for (std::size_t i = 0; i < kReads; ++i) sink += positions.At(i);
-  const double sequentialAt = NanosEach(start, kReads);
-
-  start = Clock::now();
-  positions.ForEach(0, kReads, [&sink](std::uint64_t value) { sink += value; });
-  const double forEach = NanosEach(start, kReads);
-
-  const std::uint64_t back = positions.Back();
-  start = Clock::now();
-  for (std::size_t i = 0; i < kReads / 4; ++i) sink += positions.UpperBound(random() % (back + 1));
-  const double upperBound = NanosEach(start, kReads / 4);
+  const double randomAt = BestNanos(kReads, [&] {
+    for (const std::size_t index : indexes) sink += positions.At(index);
+  });
+  const double sequentialAt = BestNanos(kReads, [&] {
+    for (std::size_t i = 0; i < kReads; ++i) sink += positions.At(i);
+  });
+  const double forEach =
+      BestNanos(kReads, [&] { positions.ForEach(0, kReads, [&sink](std::uint64_t value) { sink += value; }); });
+  const double upperBound = BestNanos(values.size(), [&] {
+    for (const std::uint64_t value : values) sink += positions.UpperBound(value);
+  });
 
   std::printf(
       "%-22s %10zu entries %10.1f KB  append %5.1f ns  At random %6.1f ns  At in order %6.1f ns"
