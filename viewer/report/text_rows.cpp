@@ -115,17 +115,19 @@ std::size_t OffsetInRowAt(std::string_view row, std::int64_t x, const RowMetrics
 
 void RowIndex::Reset(RowMetrics metrics) {
   metrics_ = std::move(metrics);
-  firstRows_.assign(1, 0);
+  firstRows_.Clear();
+  firstRows_.Append(0);
 }
 
-void RowIndex::AppendLine(std::string_view line) {
-  firstRows_.push_back(firstRows_.back() + RowCountOf(line, metrics_));
-}
+void RowIndex::AppendLine(std::string_view line) { AppendRows(RowCountOf(line, metrics_)); }
+
+void RowIndex::AppendRows(std::size_t rows) { firstRows_.Append(firstRows_.Back() + rows); }
 
 std::size_t RowIndex::LineOfRow(std::uint64_t row) const {
   if (LineCount() == 0) return 0;
-  const auto after = std::upper_bound(firstRows_.begin() + 1, firstRows_.end() - 1, row);
-  return static_cast<std::size_t>(after - firstRows_.begin()) - 1;
+  // The first row count entry is 0, never past row; the entry after the last line is no line's start.
+  const std::size_t after = std::min(firstRows_.UpperBound(row), LineCount());
+  return after - 1;
 }
 
 }  // namespace vor::viewer

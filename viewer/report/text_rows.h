@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/report/compressed_positions.h"
+
 namespace vor::viewer {
 
 struct RowMetrics {
@@ -52,32 +54,35 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t offset);
 char32_t CodePointAt(std::string_view text, std::size_t offset);
 
 // The rows of every line of a text for one set of metrics: a row count per
-// line, kept as a prefix sum, so a row finds its line by binary search.
+// line, kept as a prefix sum, so a row finds its line by binary search. The sums
+// are packed: lines of one row each, most of a report, cost next to nothing.
 class RowIndex {
  public:
+  RowIndex() { firstRows_.Append(0); }
+
   // Forgets every line and measures from now on with `metrics`.
   void Reset(RowMetrics metrics);
   void AppendLine(std::string_view line);
-  // A line measured elsewhere, with these metrics, as `rows` rows.
-  void AppendRows(std::size_t rows) { firstRows_.push_back(firstRows_.back() + rows); }
-  // Keeps the first `lines` lines.
-  void TruncateLines(std::size_t lines) {
-    if (lines < LineCount()) firstRows_.resize(lines + 1);
-  }
+  // A line measured elsewhere: `rows` is at least 1.
+  void AppendRows(std::size_t rows);
+  // Forgets the lines from `lineCount` on, as when a followed report's last line is read again.
+  void TruncateLines(std::size_t lineCount) { firstRows_.Truncate(lineCount + 1); }
 
   const RowMetrics& Metrics() const { return metrics_; }
-  std::size_t LineCount() const { return firstRows_.size() - 1; }
-  std::uint64_t RowCount() const { return firstRows_.back(); }
+  std::size_t LineCount() const { return firstRows_.Size() - 1; }
+  std::uint64_t RowCount() const { return firstRows_.Back(); }
   // The line that holds `row` (the last line for a row beyond the end).
   std::size_t LineOfRow(std::uint64_t row) const;
-  std::uint64_t FirstRowOf(std::size_t line) const { return firstRows_[line]; }
+  std::uint64_t FirstRowOf(std::size_t line) const { return firstRows_.At(line); }
   std::size_t RowsOf(std::size_t line) const {
-    return static_cast<std::size_t>(firstRows_[line + 1] - firstRows_[line]);
+    return static_cast<std::size_t>(firstRows_.At(line + 1) - firstRows_.At(line));
   }
+  // The heap bytes the index holds.
+  std::size_t MemoryBytes() const { return firstRows_.MemoryBytes(); }
 
  private:
   RowMetrics metrics_;
-  std::vector<std::uint64_t> firstRows_{0};
+  CompressedPositions firstRows_;  // the first row of every line, and the row count after the last
 };
 
 }  // namespace vor::viewer

@@ -3,6 +3,7 @@
 // the row index over many lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <ostream>
@@ -185,6 +186,64 @@ TEST(RowIndex, FindsTheLineOfEveryRow) {
   index.Reset(Cells(80));
   EXPECT_EQ(index.RowCount(), 0U);
   EXPECT_EQ(index.LineOfRow(0), 0U);
+}
+
+// Row counts measured elsewhere, over more lines than one block of the index
+// packs, with a plain prefix sum to check the index against.
+class RowIndexOfCounts : public testing::Test {
+ protected:
+  void Append(std::size_t rows) {
+    index_.AppendRows(rows);
+    firstRows_.push_back(firstRows_.back() + rows);
+  }
+  void Truncate(std::size_t lineCount) {
+    index_.TruncateLines(lineCount);
+    firstRows_.resize(std::min(firstRows_.size(), lineCount + 1));
+  }
+  void ExpectSame() const {
+    ASSERT_EQ(index_.LineCount(), firstRows_.size() - 1);
+    ASSERT_EQ(index_.RowCount(), firstRows_.back());
+    for (std::size_t line = 0; line + 1 < firstRows_.size(); ++line) {
+      ASSERT_EQ(index_.FirstRowOf(line), firstRows_[line]) << line;
+      ASSERT_EQ(index_.RowsOf(line), firstRows_[line + 1] - firstRows_[line]) << line;
+      for (std::uint64_t row = firstRows_[line]; row < firstRows_[line + 1]; ++row) {
+        ASSERT_EQ(index_.LineOfRow(row), line) << row;
+      }
+    }
+    EXPECT_EQ(index_.LineOfRow(firstRows_.back() + 5), index_.LineCount() == 0 ? 0 : index_.LineCount() - 1);
+  }
+
+  vor::viewer::RowIndex index_;
+  std::vector<std::uint64_t> firstRows_{0};
+};
+
+TEST_F(RowIndexOfCounts, FindsTheLineOfEveryRow) {
+  std::mt19937 random(11);
+  // Runs of one-row lines, as most of a report, between lines that wrap.
+  for (int i = 0; i < 5000; ++i) Append(random() % 8 == 0 ? 1 + random() % 4 : 1);
+  ExpectSame();
+}
+
+TEST_F(RowIndexOfCounts, GoesOnAfterItsLastLinesAreForgotten) {
+  std::mt19937 random(12);
+  for (int i = 0; i < 1000; ++i) Append(1 + random() % 3);
+  // The last line read again, longer now; then a cut deep into the lines.
+  for (const std::size_t keep : {std::size_t{999}, std::size_t{300}, std::size_t{0}, std::size_t{5000}}) {
+    Truncate(keep);
+    ExpectSame();
+    for (int i = 0; i < 200; ++i) Append(1 + random() % 2);
+    ExpectSame();
+  }
+}
+
+TEST_F(RowIndexOfCounts, MeasuredLinesAndCountedOnesAgree) {
+  index_.Reset(Cells(4));
+  index_.AppendLine("abcdefghij");  // 3 rows
+  firstRows_.push_back(3);
+  Append(2);
+  index_.AppendLine("");
+  firstRows_.push_back(6);
+  ExpectSame();
 }
 
 }  // namespace
