@@ -262,7 +262,7 @@ TEST_F(IndexedReportTest, ReportRewrittenInPlaceGoesStale) {
 TEST_F(IndexedReportTest, LineShownOtherwiseThanIndexedGoesStale) {
   IndexedReport model;
   Load(model, Header() + "a\r\n" + kLongTail + "\r\n");
-  Rewrite(Header() + "\r\na" + kLongTail + "\r\n");
+  Rewrite(Header() + "ab\n" + kLongTail + "\r\n");
   EXPECT_EQ(model.Line(3), "");
   EXPECT_TRUE(model.Stale());
 }
