@@ -96,4 +96,23 @@ inline std::string DifferenceFrom(const viewer::ReportModel& model, const viewer
   return {};
 }
 
+// How two models of the same report differ (lines, their starts, their rows); empty
+// when they do not.
+inline std::string DifferenceBetween(const viewer::ReportModel& model, const viewer::ReportModel& other) {
+  const auto at = [](const char* what, std::size_t i) { return std::string(what) + " " + std::to_string(i); };
+  if (model.LineCount() != other.LineCount()) {
+    return "line count " + std::to_string(model.LineCount()) + " instead of " + std::to_string(other.LineCount());
+  }
+  if (model.Size() != other.Size()) return "size";
+  const viewer::RowIndex* rows = model.MeasuredRows();
+  const viewer::RowIndex* otherRows = other.MeasuredRows();
+  if ((rows == nullptr) != (otherRows == nullptr)) return "rows measured by one only";
+  for (std::size_t i = 0; i < other.LineCount(); ++i) {
+    if (model.Line(i) != other.Line(i)) return at("line", i);
+    if (model.LineStart(i) != other.LineStart(i)) return at("start of line", i);
+    if (rows != nullptr && rows->RowsOf(i) != otherRows->RowsOf(i)) return at("rows of line", i);
+  }
+  return {};
+}
+
 }  // namespace vor::report_test

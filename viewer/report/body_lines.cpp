@@ -110,6 +110,9 @@ bool BodyLines::Visit(std::size_t first, std::size_t last, const LineVisitor& vi
       }
     }
   }
+  // A very long line's bytes are not kept for the next read.
+  if (span_.capacity() > 4 * kSpanBytes) span_ = std::string();
+  if (room_.capacity() > 4 * kMaxUtf8BytesPerReportByte * kSpanBytes) room_ = std::string();
   return !stale_;
 }
 

@@ -20,8 +20,7 @@ std::optional<FileState> StateOf(int fd) {
 ReadAtResult ReadAt(int fd, std::uint64_t offset, char* out, std::size_t size) {
   ReadAtResult result;
   while (result.bytes < size) {
-    const ssize_t got = ::pread(fd, out + result.bytes, size - result.bytes,
-                                static_cast<off_t>(offset + result.bytes));
+    const ssize_t got = ::pread(fd, out + result.bytes, size - result.bytes, static_cast<off_t>(offset + result.bytes));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) result.ioCode = IoCodeFromErrno(errno);
     if (got <= 0) break;

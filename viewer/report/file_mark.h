@@ -33,7 +33,7 @@ struct FileMark {
 };
 
 struct ReadAtResult {
-  std::size_t bytes = 0;  // fewer than asked only at the end of the file or on a failure
+  std::size_t bytes = 0;    // fewer than asked only at the end of the file or on a failure
   std::int32_t ioCode = 0;  // IoCodeFromErrno of a failed read, else 0
 };
 

@@ -90,7 +90,9 @@ void IndexedReport::Append(const IndexChunk& chunk) {
     rows_.AppendRows(static_cast<std::size_t>(chunk.rowCounts[i]));
   }
   body_.SetMark(chunk.mark);
-  const bool changed = first < LineCount();
+  // Lines taken away and not read again (an unfinished line that the filter now drops)
+  // are news too: the view learns the count from here on.
+  const bool changed = first < LineCount() || firstChanged_ != std::numeric_limits<std::size_t>::max();
   firstChanged_ = std::numeric_limits<std::size_t>::max();
   if (changed) NotifyAppended(first);
 }

@@ -60,7 +60,8 @@ class IndexedReport final : public ReportModel {
   // Body lines a scan found, after those already there.
   void Append(const IndexChunk& chunk);
   // Keeps the first `lineCount` lines (banner included), before a continuation's
-  // chunks; the next Append tells the listener that the lines from here on are new.
+  // chunks; the next Append tells the listener that the lines from here on are new,
+  // even when there are none (the line read again may no longer be shown).
   void TruncateTo(std::size_t lineCount);
   // Rows measured again for other metrics (MeasureRows); lines added since it was
   // measured are measured here, and lines since taken away dropped.

@@ -53,8 +53,8 @@ class ReportBodyReader {
 
   ShownLineSink& sink_;
   ShownLineWriter writer_;
-  LineMarks marks_;      // of the unfinished line so far
-  std::string earlier_;  // the unfinished line's bytes from earlier feeds
+  LineMarks marks_;          // of the unfinished line so far
+  std::string earlier_;      // the unfinished line's bytes from earlier feeds
   std::uint64_t lineStart_;  // of the unfinished line, in the file
   std::uint64_t fed_;        // the file offset after the bytes fed so far
   bool ended_ = false;

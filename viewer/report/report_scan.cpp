@@ -55,8 +55,13 @@ class ChunkSink final : public ShownLineSink {
 class Scanner {
  public:
   Scanner(int fd, const ScanStart& start, const RowMetrics& metrics, const IndexChunkSink& deliver)
-      : fd_(fd), start_(start), sink_(metrics), deliver_(deliver), offset_(start.offset),
-        headerLinesLeft_(start.headerLinesLeft), headerLineStart_(start.offset) {}
+      : fd_(fd),
+        start_(start),
+        sink_(metrics),
+        deliver_(deliver),
+        offset_(start.offset),
+        headerLinesLeft_(start.headerLinesLeft),
+        headerLineStart_(start.offset) {}
 
   ScanResume Run(const std::stop_token& stop);
 

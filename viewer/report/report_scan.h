@@ -46,9 +46,9 @@ struct IndexChunk {
 
 // Where a scan begins.
 struct ScanStart {
-  std::uint64_t offset = 0;               // a line's first byte
+  std::uint64_t offset = 0;                 // a line's first byte
   int headerLinesLeft = ReportHeaderLines;  // header lines still to skip from `offset`
-  std::size_t bodyLines = 0;              // shown body lines before `offset`
+  std::size_t bodyLines = 0;                // shown body lines before `offset`
 };
 
 // What a later scan of the same file needs to go on where this one ended.

@@ -23,9 +23,9 @@ inline constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K'
 // What a line holds, as far as the work it needs goes. Marks that claim more than the
 // line holds cost time, never a different result.
 struct LineMarks {
-  std::size_t crs = 0;   // 0, 1, or more (a count that may stop anywhere from 2 up)
-  bool decode = false;   // bytes from 80 hex up, or NUL
-  bool filter = false;   // one of kFilterBytes
+  std::size_t crs = 0;  // 0, 1, or more (a count that may stop anywhere from 2 up)
+  bool decode = false;  // bytes from 80 hex up, or NUL
+  bool filter = false;  // one of kFilterBytes
 };
 
 // The marks of a whole raw line, byte by byte.

@@ -109,22 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReportCase{"CrLf", Header() + "x = 1\r\n\r\n  y = 2\r\nz\n"},
         ReportCase{"CrInTheMiddle", Header() + "a\rb\r\n\r\r\nVOR>\r VOR> c\r\nostatni\r"},
-        ReportCase{"FilteredLines", Header() + "VOR> REAL> 3.5\r\nNacisnij <Enter>\r\nPodaj WIERSZ 2\r\nUwaga!! zero\r\n"
-                                               "\xDA\xC4\xC4\xBF\r\n \xB3 a \xB3 b\r\n\xC0\xC4\xD9\r\nwynik\r\n"},
+        ReportCase{"FilteredLines", Header() +
+                                        "VOR> REAL> 3.5\r\nNacisnij <Enter>\r\nPodaj WIERSZ 2\r\nUwaga!! zero\r\n"
+                                        "\xDA\xC4\xC4\xBF\r\n \xB3 a \xB3 b\r\n\xC0\xC4\xD9\r\nwynik\r\n"},
         ReportCase{"EndMarker", Header() + "przed\r\n" + kMarker + " most.vor\r\npo\r\n"},
         ReportCase{"EndMarkerAsFifteenthLine", Header() + kMarker + "\r\npo\r\n"},
         ReportCase{"EndOfDataInALine", Header() + "a\r\nb\x1A" + "c\r\nd\r\n"},
         ReportCase{"EndOfDataInTheHeader", "jeden\r\ndwa\x1A\r\n" + Header() + "a\r\n"},
         ReportCase{"Nuls", Header() + "przed\0\0\0po\r\n\0\0\r\n\0VOR> x\0\r\n\xB9\0\xEA\r\nkoniec\0"s},
         ReportCase{"HighBytes", Header() + "Wynik oblicze\xF1 \xB9\xEA\r\n\x80\x81\xFF\r\n"},
-        ReportCase{"LastLineWithoutLf", Header() + "a\r\nostatni"},
-        ReportCase{"EmptyBody", Header()},
-        ReportCase{"ShortHeader", "jeden\r\ndwa"},
-        ReportCase{"Empty", ""},
+        ReportCase{"LastLineWithoutLf", Header() + "a\r\nostatni"}, ReportCase{"EmptyBody", Header()},
+        ReportCase{"ShortHeader", "jeden\r\ndwa"}, ReportCase{"Empty", ""},
         ReportCase{"VeryLongLine", Header() + "a\r\n" + std::string(3 * 1024 * 1024, 'x') + " b\r\nkoniec\r\n"},
         ReportCase{"VeryLongLastLineWithoutLf", Header() + "a\r\n" + std::string(2 * 1024 * 1024 + 5, '\xB9')},
-        ReportCase{"ManyDroppedLinesBetween", Header() + "a\r\n" + ManyLines(0) + std::string(300000, '\n') +
-                                                  "b\r\n" + std::string(2 * 1024 * 1024, '\r') + "\nc\r\n"},
+        ReportCase{"ManyDroppedLinesBetween", Header() + "a\r\n" + ManyLines(0) + std::string(300000, '\n') + "b\r\n" +
+                                                  std::string(2 * 1024 * 1024, '\r') + "\nc\r\n"},
         ReportCase{"ManyLines", Header() + ManyLines(150000)}),
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
@@ -151,6 +150,21 @@ TEST_F(IndexedReportTest, TellsTheListenerWhichLinesAreNew) {
   EXPECT_EQ(model.Line(5), "cd");
 }
 
+// An unfinished line that the filter drops once it is whole: the view is told the
+// lines from there on changed, though none is new.
+TEST_F(IndexedReportTest, TellsTheListenerOfALineThatIsGoneWhenFinished) {
+  IndexedReport model;
+  RecordingListener listener;
+  model.SetListener(&listener);
+  const ScanResume resume = Load(model, Header() + "a\r\nNacisnij <Ent");
+  ASSERT_EQ(model.LineCount(), 5u);
+  listener.events.clear();
+  Append("er>\r\n");
+  ContinueIndexed(model, Report(), resume, kNarrow);
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"4"}));
+  EXPECT_EQ(DifferenceFrom(model, Reference(), kNarrow), "");
+}
+
 enum class Change { Append, Rewrite, ReplaceByRename };
 
 struct FollowCase {
@@ -169,15 +183,9 @@ TEST_P(FollowCases, EndsAsAFreshLoad) {
   IndexedReport model;
   const ScanResume resume = Load(model, c.before);
   switch (c.change) {
-    case Change::Append:
-      Append(c.bytes);
-      break;
-    case Change::Rewrite:
-      Rewrite(c.bytes);
-      break;
-    case Change::ReplaceByRename:
-      ReplaceByRename(c.bytes);
-      break;
+    case Change::Append: Append(c.bytes); break;
+    case Change::Rewrite: Rewrite(c.bytes); break;
+    case Change::ReplaceByRename: ReplaceByRename(c.bytes); break;
   }
   const FollowStep step = NextFollowStep(resume, Report());
   EXPECT_EQ(step, c.step);
@@ -193,8 +201,10 @@ const std::string kLongTail(80, 'b');
 INSTANTIATE_TEST_SUITE_P(
     Changes, FollowCases,
     testing::Values(
-        FollowCase{"GrowByWholeLines", Header() + "a\r\nb\r\n", Change::Append, "c\r\nVOR> d\r\n", FollowStep::Continue},
-        FollowCase{"GrowInTheMiddleOfALine", Header() + "a\r\nbe", Change::Append, "gin\r\nc\r\n", FollowStep::Continue},
+        FollowCase{"GrowByWholeLines", Header() + "a\r\nb\r\n", Change::Append, "c\r\nVOR> d\r\n",
+                   FollowStep::Continue},
+        FollowCase{"GrowInTheMiddleOfALine", Header() + "a\r\nbe", Change::Append, "gin\r\nc\r\n",
+                   FollowStep::Continue},
         FollowCase{"GrowBetweenCrAndLf", Header() + "a\r", Change::Append, "\nb\r\n", FollowStep::Continue},
         FollowCase{"GrowIntoAnEndMarker", Header() + "a\r\nWYKONANO WSZ", Change::Append,
                    "YSTKIE KOMENDY ZAPISANE W PLIKU\r\nb\r\n", FollowStep::Continue},
@@ -218,8 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A report written in random pieces, followed after each: always what a fresh load shows.
 TEST_F(IndexedReportTest, FollowingAReportWrittenInPiecesMatchesFreshLoads) {
-  const std::vector<std::string> pieces = {"\n", "\r\n", "\r", "x = 1.5", "VOR> ", "\xB9\xEA", std::string(1, '\0'),
-                                           "<Enter>", "\xDA\xC4\xBF", std::string(100, 'a'), kMarker.substr(0, 20)};
+  const std::vector<std::string> pieces = {"\n",
+                                           "\r\n",
+                                           "\r",
+                                           "x = 1.5",
+                                           "VOR> ",
+                                           "\xB9\xEA",
+                                           std::string(1, '\0'),
+                                           "<Enter>",
+                                           "\xDA\xC4\xBF",
+                                           std::string(100, 'a'),
+                                           kMarker.substr(0, 20)};
   std::mt19937 random(2024);
   std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
   IndexedReport model;
@@ -262,16 +281,16 @@ TEST_F(IndexedReportTest, ReportRewrittenInPlaceGoesStale) {
 TEST_F(IndexedReportTest, LineShownOtherwiseThanIndexedGoesStale) {
   IndexedReport model;
   Load(model, Header() + "a\r\n" + kLongTail + "\r\n");
-  Rewrite(Header() + "\r\na" + kLongTail + "\r\n");
+  Rewrite(Header() + "ab\n" + kLongTail + "\r\n");
   EXPECT_EQ(model.Line(3), "");
   EXPECT_TRUE(model.Stale());
 }
 
 TEST_F(IndexedReportTest, RemovedReplacedOrAppendedReportStaysReadable) {
   const std::string bytes = Header() + ManyLines(300);
-  for (const auto& change : std::vector<std::function<void()>>{
-           [&] { std::filesystem::remove(Report()); }, [&] { ReplaceByRename(Header() + "inny\r\n"); },
-           [&] { Append("jeszcze\r\n"); }}) {
+  for (const auto& change : std::vector<std::function<void()>>{[&] { std::filesystem::remove(Report()); },
+                                                               [&] { ReplaceByRename(Header() + "inny\r\n"); },
+                                                               [&] { Append("jeszcze\r\n"); }}) {
     IndexedReport model;
     Load(model, bytes);
     const ReportText reference = Reference();
