@@ -275,7 +275,7 @@ class ReportTextViewTest : public QObject {
     QVERIFY(view.AtEnd());
     view.resize(view.size() + change);
     QVERIFY(view.AtEnd());
-    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Text().Bytes().size() - 2)));
+    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Text().Size() - 2)));
   }
 
   // The menu opened from the keyboard appears under the caret: by Shift+F10,
