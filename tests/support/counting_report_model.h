@@ -61,7 +61,7 @@ class CountingReportModel final : public vor::viewer::ReportModel {
   }
   const vor::viewer::RowIndex* MeasuredRows() const override { return measured_ ? &*measured_ : nullptr; }
 
-  void ForgetReads() {
+  void ForgetReads() const {
     linesRead.clear();
     rangesRead.clear();
   }

@@ -21,6 +21,7 @@ bool IsWordCharacter(std::optional<char32_t> c) { return c && (*c == U'_' || QCh
 
 // The start of the character that holds byte `at` of a line, `at` before the line's end.
 std::size_t CharacterStart(const ReportModel& text, std::size_t at, std::size_t lineStart) {
+  if (at == lineStart) return at;  // a line starts with a character, known without a read
   for (std::size_t to = at + 1; to > lineStart;) {
     const std::size_t from = to - std::min(to - lineStart, kPeek);
     const std::string bytes = text.Text(from, to);
