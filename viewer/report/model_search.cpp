@@ -55,8 +55,8 @@ std::optional<TextMatch> FindBackwardIn(const ReportModel& text, std::string_vie
   }
 }
 
-std::vector<TextMatch> MatchesIn(const ReportModel& text, std::string_view needle, std::size_t begin,
-                                 std::size_t end, bool matchCase) {
+std::vector<TextMatch> MatchesIn(const ReportModel& text, std::string_view needle, std::size_t begin, std::size_t end,
+                                 bool matchCase) {
   std::vector<TextMatch> matches;
   if (!Searchable(text, needle) || begin >= end) return matches;
   // A match that starts before `end` is at most a few bytes of text for every byte of the needle.

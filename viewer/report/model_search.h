@@ -23,7 +23,7 @@ std::optional<TextMatch> FindBackwardIn(const ReportModel& text, std::string_vie
 
 // Every match that starts in [begin, end), and may end after it: the matches shown
 // on a screenful of rows.
-std::vector<TextMatch> MatchesIn(const ReportModel& text, std::string_view needle, std::size_t begin,
-                                 std::size_t end, bool matchCase);
+std::vector<TextMatch> MatchesIn(const ReportModel& text, std::string_view needle, std::size_t begin, std::size_t end,
+                                 bool matchCase);
 
 }  // namespace vor::viewer

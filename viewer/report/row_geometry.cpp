@@ -12,6 +12,11 @@ void RowGeometry::Show(const ReportModel& text, const RowIndex& rows) {
   rowStarts_.clear();
 }
 
+std::uint64_t RowGeometry::RowCount() const {
+  if (rows_ == nullptr || text_->LineCount() == 0) return 0;
+  return rows_->RowCount();
+}
+
 const RowMetrics& RowGeometry::Metrics() const {
   static const RowMetrics kNone;
   return rows_ == nullptr ? kNone : rows_->Metrics();
@@ -42,7 +47,10 @@ TextRow RowGeometry::RowAt(std::uint64_t row) const {
   const std::size_t lineStart = text_->LineStart(line);
   const bool last = inLine + 1 == starts.size();
   const std::size_t end = last ? LineLength(*text_, line) : starts[inLine + 1];
-  return {.row = first + inLine, .line = line, .start = lineStart + starts[inLine], .end = lineStart + end,
+  return {.row = first + inLine,
+          .line = line,
+          .start = lineStart + starts[inLine],
+          .end = lineStart + end,
           .lastOfLine = last};
 }
 

@@ -35,7 +35,8 @@ class RowGeometry {
   // The rows were measured anew: what was kept of them goes.
   void Forget() { rowStarts_.clear(); }
 
-  std::uint64_t RowCount() const { return rows_ == nullptr ? 0 : rows_->RowCount(); }
+  // No rows while the model has no lines, whatever rows are left from before.
+  std::uint64_t RowCount() const;
   const RowMetrics& Metrics() const;
 
   // The calls below want RowCount() above 0. `row` past the end gives the last row.

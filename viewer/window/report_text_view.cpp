@@ -26,7 +26,7 @@
 namespace vor::viewer {
 namespace {
 
-constexpr int kMargin = 4;  // pixels around the text, as a plain-text field keeps
+constexpr int kMargin = 4;         // pixels around the text, as a plain-text field keeps
 constexpr int kAutoScrollMs = 50;  // a row this often while a drag is held above or below the text
 const QColor kMatchColour(255, 226, 110);
 
@@ -181,9 +181,7 @@ void ReportTextView::Relayout(bool fontChanged) {
   viewport()->update();
 }
 
-int ReportTextView::VisibleRows() const {
-  return std::max(1, (viewport()->height() - kMargin) / font_.LineHeight());
-}
+int ReportTextView::VisibleRows() const { return std::max(1, (viewport()->height() - kMargin) / font_.LineHeight()); }
 
 void ReportTextView::UpdateScrollRange() {
   const std::uint64_t rows = geometry_.RowCount();
@@ -228,10 +226,9 @@ QRect ReportTextView::CharacterRect(std::size_t offset) const {
   const RowMetrics& metrics = geometry_.Metrics();
   const std::size_t inRow = offset - row.start;
   const double left = kMargin + static_cast<double>(XInRow(bytes, inRow, metrics)) * Unit();
-  const double right =
-      inRow < bytes.size()
-          ? kMargin + static_cast<double>(XInRow(bytes, NextCharacter(bytes, inRow), metrics)) * Unit()
-          : left + font_.SpaceAdvance();
+  const double right = inRow < bytes.size()
+                           ? kMargin + static_cast<double>(XInRow(bytes, NextCharacter(bytes, inRow), metrics)) * Unit()
+                           : left + font_.SpaceAdvance();
   const auto y = kMargin + (static_cast<std::int64_t>(row.row) - static_cast<std::int64_t>(TopRow())) * lineHeight;
   return QRectF(left, static_cast<double>(y), right - left, lineHeight).toAlignedRect();
 }
@@ -476,8 +473,7 @@ void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int
     const std::size_t end = fixedPitch ? std::min(bytes.find('\t', i), bytes.size()) : NextCharacter(bytes, i);
     const std::string_view run = bytes.substr(i, end - i);
     const double x = kMargin + static_cast<double>(XInRow(bytes, i, metrics)) * Unit();
-    painter.drawText(QPointF(x, y + font_.Ascent()),
-                     QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
+    painter.drawText(QPointF(x, y + font_.Ascent()), QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
     i = end;
   }
 }
@@ -540,7 +536,8 @@ bool ReportTextView::HandleCommandKey(QKeyEvent* event) {
 
 bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
   if (geometry_.RowCount() == 0) return false;
-  const CursorMode mode = (event->modifiers() & Qt::ShiftModifier) != 0 ? CursorMode::KeepAnchor : CursorMode::MoveAnchor;
+  const CursorMode mode =
+      (event->modifiers() & Qt::ShiftModifier) != 0 ? CursorMode::KeepAnchor : CursorMode::MoveAnchor;
   const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
   const TextRow here = geometry_.RowOf(Caret());
   // Up and down keep the x they started from, while they repeat.

@@ -78,14 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"a wrapped line, an empty one, a short one",
                  "abc def ghi\n\nxy\n",
                  Cells(4),
-                 {{0, 0, 0, 4, false}, {1, 0, 4, 8, false}, {2, 0, 8, 11, true}, {3, 1, 12, 12, true},
+                 {{0, 0, 0, 4, false},
+                  {1, 0, 4, 8, false},
+                  {2, 0, 8, 11, true},
+                  {3, 1, 12, 12, true},
                   {4, 2, 13, 15, true}}},
         // "źdźbło" is 9 bytes; its Polish letters two units wide, the others one.
-        RowsCase{"letters of two bytes and two units",
-                 "źdźbło\n",
-                 Wide(5),
-                 {{0, 0, 0, 5, false}, {1, 0, 5, 9, true}}},
-        RowsCase{"the last line without its line end", "ab\nabcdef", Cells(3),
+        RowsCase{"letters of two bytes and two units", "źdźbło\n", Wide(5), {{0, 0, 0, 5, false}, {1, 0, 5, 9, true}}},
+        RowsCase{"the last line without its line end",
+                 "ab\nabcdef",
+                 Cells(3),
                  {{0, 0, 0, 2, true}, {1, 1, 3, 6, false}, {2, 1, 6, 9, true}}}),
     [](const testing::TestParamInfo<RowsCase>& info) { return std::to_string(info.index); });
 
@@ -139,8 +141,9 @@ TEST(RowGeometry, EveryOffsetAsThePlainLayoutOfItsLine) {
         // Far right: the row's end on the last row, its last character before the next row.
         const std::size_t farRight = geometry.OffsetAt(row, 1000);
         EXPECT_EQ(farRight, geometry.LastCaretOf(geometry.RowAt(row)));
-        EXPECT_EQ(farRight, last || rowBytes.empty() ? base + rowBytes.size()
-                                                      : base + vor::viewer::PreviousCharacter(rowBytes, rowBytes.size()));
+        EXPECT_EQ(farRight, last || rowBytes.empty()
+                                ? base + rowBytes.size()
+                                : base + vor::viewer::PreviousCharacter(rowBytes, rowBytes.size()));
       }
     }
     EXPECT_EQ(row, geometry.RowCount());

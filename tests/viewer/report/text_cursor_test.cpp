@@ -80,21 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"right stops at the last line's end", "ab\ncd", 5, 5, CursorMove::NextCharacter, kMove, 5, 5},
         MoveCase{"left stops at the start", "ab\n", 0, 0, CursorMove::PreviousCharacter, kMove, 0, 0},
         MoveCase{"shift right extends", "abc\n", 1, 1, CursorMove::NextCharacter, kKeep, 1, 2},
-        MoveCase{"right collapses to the selection's end", "abcdef\n", 4, 1, CursorMove::NextCharacter, kMove, 4,
-                 4},
-        MoveCase{"left collapses to the selection's start", "abcdef\n", 4, 1, CursorMove::PreviousCharacter, kMove,
-                 1, 1},
+        MoveCase{"right collapses to the selection's end", "abcdef\n", 4, 1, CursorMove::NextCharacter, kMove, 4, 4},
+        MoveCase{"left collapses to the selection's start", "abcdef\n", 4, 1, CursorMove::PreviousCharacter, kMove, 1,
+                 1},
         MoveCase{"shift left goes on from the caret", "abcdef\n", 4, 2, CursorMove::PreviousCharacter, kKeep, 4, 1},
         MoveCase{"next word in the line", "abc def\n", 1, 1, CursorMove::NextWord, kMove, 4, 4},
         MoveCase{"next word over a line end", "abc def\nghij\n", 4, 4, CursorMove::NextWord, kMove, 8, 8},
-        MoveCase{"next word over empty lines and blanks", "ab\n\n  -- cd\n", 0, 0, CursorMove::NextWord, kMove, 9,
-                 9},
+        MoveCase{"next word over empty lines and blanks", "ab\n\n  -- cd\n", 0, 0, CursorMove::NextWord, kMove, 9, 9},
         MoveCase{"next word after the last goes to the end", "ab cd\n", 3, 3, CursorMove::NextWord, kMove, 5, 5},
         MoveCase{"next word does not collapse a selection", "ab cd ef\n", 0, 4, CursorMove::NextWord, kMove, 6, 6},
         MoveCase{"previous word from inside a word", "abc def\n", 6, 6, CursorMove::PreviousWord, kMove, 4, 4},
         MoveCase{"previous word over a line end", "abc def\nghij\n", 8, 8, CursorMove::PreviousWord, kMove, 4, 4},
-        MoveCase{"previous word of Polish letters", "wynik: źdźbło\n", 15, 15, CursorMove::PreviousWord, kMove,
-                 7, 7},
+        MoveCase{"previous word of Polish letters", "wynik: źdźbło\n", 15, 15, CursorMove::PreviousWord, kMove, 7, 7},
         MoveCase{"an underscore joins a word", "ab_cd ef\n", 0, 0, CursorMove::NextWord, kMove, 6, 6},
         MoveCase{"shift previous word", "abc def\n", 7, 7, CursorMove::PreviousWord, kKeep, 7, 4},
         MoveCase{"line start", "ab\ncdef\n", 5, 5, CursorMove::LineStart, kMove, 3, 3},
@@ -104,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"nothing to move over", "", 0, 0, CursorMove::NextWord, kMove, 0, 0}),
     [](const testing::TestParamInfo<MoveCase>& info) {
       std::string name = info.param.name;
-      std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                      '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
       return name;
     });
 
@@ -130,15 +127,16 @@ TEST_P(WordAt, SelectsTheWordOrOneCharacter) {
   EXPECT_EQ(cursor.Caret(), c.wantCaret);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WordAt,
-    testing::Values(SelectCase{"a word", "ab cd\n", 4, 3, 5}, SelectCase{"a Polish word", "wynik: źdźbło, ćma\n", 10, 7, 16},
-                    SelectCase{"inside a two-byte letter", "źdźbło\n", 1, 0, 9},
-                    SelectCase{"a blank alone", "ab  cd\n", 2, 2, 3}, SelectCase{"a comma alone", "ab,cd\n", 2, 2, 3},
-                    SelectCase{"the line end: nothing, the caret there", "ab\ncd\n", 2, 2, 2},
-                    SelectCase{"an empty line: nothing", "ab\n\ncd\n", 3, 3, 3},
-                    SelectCase{"past the end: the last line's end", "ab\n", 50, 2, 2},
-                    SelectCase{"a word never reaches over a line end", "ab\ncd\n", 1, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(Table, WordAt,
+                         testing::Values(SelectCase{"a word", "ab cd\n", 4, 3, 5},
+                                         SelectCase{"a Polish word", "wynik: źdźbło, ćma\n", 10, 7, 16},
+                                         SelectCase{"inside a two-byte letter", "źdźbło\n", 1, 0, 9},
+                                         SelectCase{"a blank alone", "ab  cd\n", 2, 2, 3},
+                                         SelectCase{"a comma alone", "ab,cd\n", 2, 2, 3},
+                                         SelectCase{"the line end: nothing, the caret there", "ab\ncd\n", 2, 2, 2},
+                                         SelectCase{"an empty line: nothing", "ab\n\ncd\n", 3, 3, 3},
+                                         SelectCase{"past the end: the last line's end", "ab\n", 50, 2, 2},
+                                         SelectCase{"a word never reaches over a line end", "ab\ncd\n", 1, 0, 2}));
 
 class LineAt : public testing::TestWithParam<SelectCase> {};
 
@@ -253,10 +251,9 @@ TEST(TextCursor, AMoveReadsOnlyTheLinesItGoesOver) {
     return std::ranges::all_of(touched, [&](std::size_t line) { return std::ranges::count(allowed, line) > 0; });
   };
   EXPECT_TRUE(onlyLines(readsOf(middle, [&](TextCursor& c) { c.Move(model, CursorMove::NextCharacter); }), {5000}));
-  EXPECT_TRUE(
-      onlyLines(readsOf(middle, [&](TextCursor& c) { c.Move(model, CursorMove::PreviousCharacter); }), {5000}));
-  EXPECT_TRUE(onlyLines(readsOf(model.LineStart(5000) + 13, [&](TextCursor& c) { c.Move(model, CursorMove::NextWord); }),
-                        {5000, 5001}));
+  EXPECT_TRUE(onlyLines(readsOf(middle, [&](TextCursor& c) { c.Move(model, CursorMove::PreviousCharacter); }), {5000}));
+  EXPECT_TRUE(onlyLines(
+      readsOf(model.LineStart(5000) + 13, [&](TextCursor& c) { c.Move(model, CursorMove::NextWord); }), {5000, 5001}));
   EXPECT_TRUE(onlyLines(readsOf(model.LineStart(5000), [&](TextCursor& c) { c.Move(model, CursorMove::PreviousWord); }),
                         {4999, 5000}));
   EXPECT_TRUE(onlyLines(readsOf(middle, [&](TextCursor& c) { c.SelectWordAt(model, middle); }), {5000}));

@@ -466,7 +466,7 @@ class ReportTextViewTest : public QObject {
     QSignalSpy asked(&view, &ReportTextView::RowMetricsChanged);
     model.ForgetReads();
     view.SetModel(&model);
-    QCOMPARE(asked.count(), 0);     // measured as the view would have
+    QCOMPARE(asked.count(), 0);        // measured as the view would have
     QVERIFY(model.linesRead.empty());  // and not again by the view
     QCOMPARE(ScrollRows(view), model.MeasuredRows()->RowCount());
     view.verticalScrollBar()->setValue(200);
