@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vor::viewer {
 
@@ -11,6 +12,8 @@ void ReportText::Clear() {
   capacity_ = 0;
   lineStarts_.clear();
   lineStarts_.shrink_to_fit();
+  announcedLines_ = 0;
+  NotifyCleared();
 }
 
 void ReportText::AppendLines(std::string_view lines) {
@@ -27,12 +30,26 @@ void ReportText::AppendLines(std::string_view lines) {
     lineStarts_.push_back(static_cast<std::size_t>(p - bytes_.get()));
   }
   size_ = static_cast<std::size_t>(end - bytes_.get());
+  AnnounceNewLines();
 }
 
-std::string_view ReportText::Line(std::size_t index) const {
+void ReportText::TextWritten() { AnnounceNewLines(); }
+
+void ReportText::AnnounceNewLines() {
+  if (announcedLines_ == lineStarts_.size()) return;
+  NotifyAppended(std::exchange(announcedLines_, lineStarts_.size()));
+}
+
+std::string_view ReportText::LineView(std::size_t index) const {
   const std::size_t start = lineStarts_[index];
   const std::size_t next = index + 1 < lineStarts_.size() ? lineStarts_[index + 1] : size_;
   return {bytes_.get() + start, next - start - 1};
+}
+
+std::string ReportText::Text(std::size_t from, std::size_t to) const {
+  to = std::min(to, size_);
+  if (from >= to) return {};
+  return {bytes_.get() + from, to - from};
 }
 
 std::size_t ReportText::LineAt(std::size_t offset) const {

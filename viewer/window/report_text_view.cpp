@@ -19,21 +19,16 @@
 #include <optional>
 #include <utility>
 
-#include "viewer/report/text_search.h"
+#include "viewer/report/model_offsets.h"
+#include "viewer/report/model_search.h"
 #include "viewer/window/report_text_view_accessible.h"
 
 namespace vor::viewer {
 namespace {
 
-constexpr int kMargin = 4;      // pixels around the text, as a plain-text field keeps
-constexpr int kSubpixels = 16;  // layout units per pixel on a proportional font
-constexpr int kTabCells = 8;
+constexpr int kMargin = 4;         // pixels around the text, as a plain-text field keeps
 constexpr int kAutoScrollMs = 50;  // a row this often while a drag is held above or below the text
 const QColor kMatchColour(255, 226, 110);
-
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
-
-bool IsWordCharacter(char32_t c) { return c == U'_' || QChar::isLetterOrNumber(c); }
 
 bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
 
@@ -81,101 +76,115 @@ ReportTextView::ReportTextView(QWidget* parent) : QAbstractScrollArea(parent), s
   horizontalScrollBar()->setRange(0, 0);  // rows wrap: nothing to scroll sideways
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
+  text_.SetListener(this);
   Relayout(true);
 }
 
 // Text --------------------------------------------------------------------------------------
 
-void ReportTextView::ClearText() {
-  text_.Clear();
-  rows_.Reset(RowMetricsForViewport());
-  rowStarts_.clear();
-  caret_ = anchor_ = 0;
+void ReportTextView::SetModel(ReportModel* model) {
+  ReportModel* const shown = model != nullptr ? model : &text_;
+  if (shown == model_) return;
+  model_->SetListener(nullptr);
+  model_ = shown;
+  model_->SetListener(this);
+  // Measured for the new text from its start, as if it had all just arrived.
+  ModelCleared();
+  LinesAppended(0);
+}
+
+void ReportTextView::ModelCleared() {
+  rows_.Reset(font_.ForWidth(viewport()->width() - 2 * kMargin));
+  geometry_.Show(*model_, Rows());
+  geometry_.Forget();
+  cursor_ = TextCursor();
   goalX_.reset();
   highlight_.clear();
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
+  topLine_ = topOffset_ = 0;
   viewport()->update();
 }
 
-void ReportTextView::AppendText(std::string_view lines) {
-  text_.AppendLines(lines);
-  TextAppended();
-}
-
-void ReportTextView::TextAppended() {
-  for (std::size_t line = rows_.LineCount(); line < text_.LineCount(); ++line) rows_.AppendLine(text_.Line(line));
+void ReportTextView::LinesAppended(std::size_t firstNewLine) {
+  MeasureNewLines();
   UpdateScrollRange();
   viewport()->update();
+  // The first lines of a report read elsewhere may have been measured before the
+  // window took its size.
+  if (firstNewLine == 0) CheckMeasuredRows();
+}
+
+const RowIndex& ReportTextView::Rows() const {
+  const RowIndex* measured = model_->MeasuredRows();
+  return measured != nullptr ? *measured : rows_;
+}
+
+void ReportTextView::MeasureNewLines() {
+  geometry_.Show(*model_, Rows());
+  if (model_->MeasuredRows() != nullptr) return;
+  // The view's own text is measured in place; another model's lines are read one by one.
+  const std::size_t lines = model_->LineCount();
+  if (model_ == &text_) {
+    for (std::size_t line = rows_.LineCount(); line < lines; ++line) rows_.AppendLine(text_.LineView(line));
+  } else {
+    for (std::size_t line = rows_.LineCount(); line < lines; ++line) rows_.AppendLine(model_->Line(line));
+  }
+}
+
+RowMetrics ReportTextView::WorkerRowMetrics() const { return font_.ForWorker(viewport()->width() - 2 * kMargin); }
+
+void ReportTextView::CheckMeasuredRows() {
+  const RowIndex* measured = model_->MeasuredRows();
+  if (measured != nullptr && !SameRows(WorkerRowMetrics(), measured->Metrics())) emit RowMetricsChanged();
+}
+
+void ReportTextView::MeasuredRowsReplaced() {
+  const std::size_t topLine = topLine_;
+  const std::size_t topOffset = topOffset_;
+  geometry_.Show(*model_, Rows());
+  geometry_.Forget();
+  UpdateScrollRange();
+  ScrollRowHoldingToTop(topLine, topOffset);
+  viewport()->update();
+  CheckMeasuredRows();
 }
 
 QString ReportTextView::PlainText() const {
-  const std::string_view bytes = text_.Bytes().substr(0, TextEnd());
+  const std::string bytes = model_->Text(0, TextEnd(*model_));
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::size_t ReportTextView::TextEnd() const {
-  const std::size_t size = text_.Bytes().size();
-  return size == 0 ? 0 : size - 1;  // the last line's end, before its '\n'
-}
-
-std::size_t ReportTextView::ClampedToCharacter(std::size_t offset) const {
-  offset = std::min(offset, TextEnd());
-  const std::string_view bytes = text_.Bytes();
-  while (offset > 0 && IsContinuation(bytes[offset])) --offset;
-  return offset;
 }
 
 // Layout ------------------------------------------------------------------------------------
 
-RowMetrics ReportTextView::RowMetricsForViewport() const {
-  const double available = std::max(1, viewport()->width() - 2 * kMargin);
-  if (fixedPitch_) {
-    return {.rowWidth = std::max<std::int64_t>(1, static_cast<std::int64_t>(available / unit_)),
-            .tabStop = kTabCells,
-            .advance = {}};
-  }
-  auto known = std::make_shared<std::unordered_map<char32_t, std::int64_t>>();
-  auto advance = [metrics = QFontMetricsF(font()), known](char32_t c) {
-    if (const auto found = known->find(c); found != known->end()) return found->second;
-    const auto width =
-        static_cast<std::int64_t>(std::lround(metrics.horizontalAdvance(QString::fromUcs4(&c, 1)) * kSubpixels));
-    known->emplace(c, width);
-    return width;
-  };
-  const std::int64_t tabStop = kTabCells * std::max<std::int64_t>(1, advance(U' '));
-  return {.rowWidth = static_cast<std::int64_t>(available * kSubpixels), .tabStop = tabStop, .advance = advance};
-}
-
 void ReportTextView::Relayout(bool fontChanged) {
-  if (fontChanged) {
-    const QFontMetricsF metrics(font());
-    const double cell = metrics.horizontalAdvance(QLatin1Char('M'));
-    fixedPitch_ = cell > 0 && std::ranges::all_of(QStringLiteral("iW.l_"),
-                                                  [&](QChar c) { return metrics.horizontalAdvance(c) == cell; });
-    unit_ = fixedPitch_ ? cell : 1.0 / kSubpixels;
-    lineHeight_ = std::max(1, static_cast<int>(std::ceil(metrics.height())));
-    ascent_ = metrics.ascent();
+  if (fontChanged) font_ = ReportFontMetrics(font());
+  if (model_->MeasuredRows() != nullptr) {
+    // Measured elsewhere: the rows stay as they are until they are measured again.
+    UpdateScrollRange();
+    CheckMeasuredRows();
+    viewport()->update();
+    return;
   }
-  RowMetrics metrics = RowMetricsForViewport();
-  const RowMetrics& laidOut = rows_.Metrics();
-  if (!fontChanged && !metrics.advance && !laidOut.advance && metrics.rowWidth == laidOut.rowWidth) {
+  RowMetrics metrics = font_.ForWidth(viewport()->width() - 2 * kMargin);
+  if (!fontChanged && SameRows(metrics, rows_.Metrics())) {
     UpdateScrollRange();
     return;
   }
   const ViewPlace place = Place();
   rows_.Reset(std::move(metrics));
-  rowStarts_.clear();
-  for (std::size_t line = 0; line < text_.LineCount(); ++line) rows_.AppendLine(text_.Line(line));
+  geometry_.Show(*model_, rows_);
+  geometry_.Forget();
+  MeasureNewLines();
   UpdateScrollRange();
   ScrollRowHoldingToTop(place.topLine, place.topOffset);
   viewport()->update();
 }
 
-int ReportTextView::VisibleRows() const { return std::max(1, (viewport()->height() - kMargin) / lineHeight_); }
+int ReportTextView::VisibleRows() const { return std::max(1, (viewport()->height() - kMargin) / font_.LineHeight()); }
 
 void ReportTextView::UpdateScrollRange() {
-  const std::uint64_t rows = rows_.RowCount();
+  const std::uint64_t rows = geometry_.RowCount();
   const auto visible = static_cast<std::uint64_t>(VisibleRows());
   const std::uint64_t last = rows > visible ? rows - visible : 0;
   verticalScrollBar()->setRange(0, static_cast<int>(std::min<std::uint64_t>(last, INT_MAX)));
@@ -189,100 +198,61 @@ void ReportTextView::SetTopRow(std::uint64_t row) {
   verticalScrollBar()->setValue(static_cast<int>(std::min<std::uint64_t>(row, INT_MAX)));
 }
 
-const std::vector<std::size_t>& ReportTextView::RowStartsOfLine(std::size_t line) const {
-  static const std::vector<std::size_t> kOneRow{0};
-  if (rows_.RowsOf(line) == 1) return kOneRow;
-  // Only long lines get here; a screenful of them is plenty to keep.
-  constexpr std::size_t kKept = 256;
-  if (const auto found = rowStarts_.find(line); found != rowStarts_.end()) return found->second;
-  if (rowStarts_.size() >= kKept) rowStarts_.clear();
-  return rowStarts_.emplace(line, RowStartsOf(text_.Line(line), rows_.Metrics())).first->second;
-}
-
-ReportTextView::RowSpan ReportTextView::RowAt(std::uint64_t row) const {
-  const std::size_t line = rows_.LineOfRow(row);
-  const std::vector<std::size_t>& starts = RowStartsOfLine(line);
-  const auto inLine =
-      static_cast<std::size_t>(std::min<std::uint64_t>(row - rows_.FirstRowOf(line), starts.size() - 1));
-  const std::size_t lineStart = text_.LineStart(line);
-  const std::size_t end = inLine + 1 < starts.size() ? starts[inLine + 1] : text_.Line(line).size();
-  return {.row = rows_.FirstRowOf(line) + inLine,
-          .line = line,
-          .start = lineStart + starts[inLine],
-          .end = lineStart + end};
-}
-
-ReportTextView::RowSpan ReportTextView::RowOf(std::size_t offset) const {
-  const std::size_t line = text_.LineAt(offset);
-  const std::vector<std::size_t>& starts = RowStartsOfLine(line);
-  const std::size_t lineStart = text_.LineStart(line);
-  const auto after = std::upper_bound(starts.begin(), starts.end(), offset - lineStart);
-  return RowAt(rows_.FirstRowOf(line) + static_cast<std::uint64_t>(after - starts.begin() - 1));
-}
-
-std::size_t ReportTextView::LineEnd(std::size_t line) const { return text_.LineStart(line) + text_.Line(line).size(); }
-
-std::string_view ReportTextView::RowBytes(const RowSpan& span) const {
-  return text_.Bytes().substr(span.start, span.end - span.start);
-}
-
-double ReportTextView::XOf(const RowSpan& span, std::size_t offset) const {
-  return kMargin + static_cast<double>(XInRow(RowBytes(span), offset - span.start, rows_.Metrics())) * unit_;
+double ReportTextView::XOf(const TextRow& row, std::size_t offset) const {
+  return kMargin + static_cast<double>(geometry_.XOf(row, offset)) * Unit();
 }
 
 std::size_t ReportTextView::OffsetAtRowAndX(std::uint64_t row, double x) const {
-  const RowSpan span = RowAt(row);
-  const auto units = static_cast<std::int64_t>(std::llround((x - kMargin) / unit_));
-  const std::size_t offset = span.start + OffsetInRowAt(RowBytes(span), units, rows_.Metrics());
-  const bool lastRowOfLine = span.end == LineEnd(span.line);
-  // The end of a row that is not its line's last is shown at the next row's start.
-  if (offset == span.end && !lastRowOfLine && offset > span.start) {
-    return span.start + PreviousCharacter(RowBytes(span), offset - span.start);
-  }
-  return offset;
+  return geometry_.OffsetAt(row, static_cast<std::int64_t>(std::llround((x - kMargin) / Unit())));
 }
 
 // Places ------------------------------------------------------------------------------------
 
 std::size_t ReportTextView::OffsetAt(QPoint point) const {
-  if (rows_.RowCount() == 0) return 0;
-  const auto below = static_cast<std::int64_t>(std::floor(static_cast<double>(point.y() - kMargin) / lineHeight_));
+  if (geometry_.RowCount() == 0) return 0;
+  const auto below =
+      static_cast<std::int64_t>(std::floor(static_cast<double>(point.y() - kMargin) / font_.LineHeight()));
   const std::int64_t row = std::clamp<std::int64_t>(static_cast<std::int64_t>(TopRow()) + below, 0,
-                                                    static_cast<std::int64_t>(rows_.RowCount()) - 1);
+                                                    static_cast<std::int64_t>(geometry_.RowCount()) - 1);
   return OffsetAtRowAndX(static_cast<std::uint64_t>(row), point.x());
 }
 
 QRect ReportTextView::CharacterRect(std::size_t offset) const {
-  if (rows_.RowCount() == 0) return QRect(kMargin, kMargin, 1, lineHeight_);
-  offset = ClampedToCharacter(offset);
-  const RowSpan span = RowOf(offset);
-  const double left = XOf(span, offset);
-  const double right = offset < span.end ? XOf(span, span.start + NextCharacter(RowBytes(span), offset - span.start))
-                                         : left + QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-  const auto y = kMargin + (static_cast<std::int64_t>(span.row) - static_cast<std::int64_t>(TopRow())) * lineHeight_;
-  return QRectF(left, static_cast<double>(y), right - left, lineHeight_).toAlignedRect();
+  const int lineHeight = font_.LineHeight();
+  if (geometry_.RowCount() == 0) return QRect(kMargin, kMargin, 1, lineHeight);
+  offset = ClampedToCharacter(*model_, offset);
+  const TextRow row = geometry_.RowOf(offset);
+  const std::string bytes = geometry_.Bytes(row);
+  const RowMetrics& metrics = geometry_.Metrics();
+  const std::size_t inRow = offset - row.start;
+  const double left = kMargin + static_cast<double>(XInRow(bytes, inRow, metrics)) * Unit();
+  const double right = inRow < bytes.size()
+                           ? kMargin + static_cast<double>(XInRow(bytes, NextCharacter(bytes, inRow), metrics)) * Unit()
+                           : left + font_.SpaceAdvance();
+  const auto y = kMargin + (static_cast<std::int64_t>(row.row) - static_cast<std::int64_t>(TopRow())) * lineHeight;
+  return QRectF(left, static_cast<double>(y), right - left, lineHeight).toAlignedRect();
 }
 
 void ReportTextView::ScrollToOffset(std::size_t offset) {
-  if (rows_.RowCount() == 0) return;
-  const std::uint64_t row = RowOf(ClampedToCharacter(offset)).row;
+  if (geometry_.RowCount() == 0) return;
+  const std::uint64_t row = geometry_.RowOf(ClampedToCharacter(*model_, offset)).row;
   const std::uint64_t top = TopRow();
   const auto visible = static_cast<std::uint64_t>(VisibleRows());
   if (row < top) SetTopRow(row);
   if (row >= top + visible) SetTopRow(row - visible + 1);
 }
 
-void ReportTextView::EnsureCaretVisible() { ScrollToOffset(caret_); }
+void ReportTextView::EnsureCaretVisible() { ScrollToOffset(Caret()); }
 
 void ReportTextView::ScrollSelectionIntoView() {
-  const std::size_t from = std::min(anchor_, caret_);
-  const std::size_t to = std::max(anchor_, caret_);
+  const std::size_t from = cursor_.SelectionStart();
+  const std::size_t to = cursor_.SelectionEnd();
   ScrollToOffset(to > from ? to - 1 : to);  // the last selected character
   ScrollToOffset(from);
 }
 
 QPoint ReportTextView::CaretMenuPosition() const {
-  const QRect caret = CharacterRect(caret_);
+  const QRect caret = CharacterRect(Caret());
   const QRect area = viewport()->rect();
   const QPoint below(std::clamp(caret.left(), area.left(), area.right()),
                      std::clamp(caret.bottom() + 1, area.top(), area.bottom()));
@@ -291,28 +261,27 @@ QPoint ReportTextView::CaretMenuPosition() const {
 
 QVariant ReportTextView::inputMethodQuery(Qt::InputMethodQuery query) const {
   if (query != Qt::ImCursorRectangle) return QAbstractScrollArea::inputMethodQuery(query);
-  const QRect caret = CharacterRect(caret_);
+  const QRect caret = CharacterRect(Caret());
   return QRect(viewport()->mapTo(this, caret.topLeft()), caret.size());
 }
 
-std::size_t ReportTextView::TopLine() const { return rows_.RowCount() == 0 ? 0 : RowAt(TopRow()).line; }
+std::size_t ReportTextView::TopLine() const { return geometry_.RowCount() == 0 ? 0 : geometry_.RowAt(TopRow()).line; }
 
 bool ReportTextView::AtEnd() const { return verticalScrollBar()->value() >= verticalScrollBar()->maximum(); }
 
 ViewPlace ReportTextView::Place() const {
-  ViewPlace place{.caret = caret_, .anchor = anchor_, .atEnd = AtEnd()};
-  if (rows_.RowCount() == 0) return place;
-  const RowSpan top = RowAt(TopRow());
+  ViewPlace place{.caret = Caret(), .anchor = Anchor(), .atEnd = AtEnd()};
+  if (geometry_.RowCount() == 0) return place;
+  const TextRow top = geometry_.RowAt(TopRow());
   place.topLine = top.line;
-  place.topOffset = top.start - text_.LineStart(top.line);
+  place.topOffset = top.start - model_->LineStart(top.line);
   return place;
 }
 
 void ReportTextView::RestorePlace(const ViewPlace& place) {
-  anchor_ = ClampedToCharacter(place.anchor);
-  caret_ = ClampedToCharacter(place.caret);
+  cursor_.Select(*model_, place.anchor, place.caret);
   goalX_.reset();
-  if (rows_.RowCount() == 0) return;
+  if (geometry_.RowCount() == 0) return;
   if (place.atEnd) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   } else {
@@ -322,35 +291,38 @@ void ReportTextView::RestorePlace(const ViewPlace& place) {
 }
 
 void ReportTextView::ScrollRowHoldingToTop(std::size_t line, std::size_t offsetInLine) {
-  if (rows_.RowCount() == 0) return;
-  line = std::min(line, text_.LineCount() - 1);
-  SetTopRow(RowOf(text_.LineStart(line) + std::min(offsetInLine, text_.Line(line).size())).row);
+  if (geometry_.RowCount() == 0) return;
+  line = std::min(line, model_->LineCount() - 1);
+  SetTopRow(geometry_.RowOf(model_->LineStart(line) + std::min(offsetInLine, LineLength(*model_, line))).row);
 }
 
 // Selection -----------------------------------------------------------------------------------
 
 QString ReportTextView::SelectedText() const {
-  const std::string_view bytes = SelectedBytes();
+  const std::string bytes = SelectedBytes();
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void ReportTextView::SetSelection(std::size_t anchor, std::size_t caret) {
-  anchor_ = ClampedToCharacter(anchor);
-  caret_ = ClampedToCharacter(caret);
+  cursor_.Select(*model_, anchor, caret);
   goalX_.reset();
   EnsureCaretVisible();
   SelectionChanged();
 }
 
 void ReportTextView::SelectAll() {
-  anchor_ = 0;
-  caret_ = TextEnd();
+  cursor_.SelectAll(*model_);
   SelectionChanged();
 }
 
 void ReportTextView::MoveCaret(std::size_t offset, bool extend) {
-  caret_ = ClampedToCharacter(offset);
-  if (!extend) anchor_ = caret_;
+  TextCursor moved = cursor_;
+  moved.MoveTo(*model_, offset, extend ? CursorMode::KeepAnchor : CursorMode::MoveAnchor);
+  MoveCursor(moved);
+}
+
+void ReportTextView::MoveCursor(const TextCursor& cursor) {
+  cursor_ = cursor;
   EnsureCaretVisible();
   viewport()->update();
   NotifyCaretMoved(*this);
@@ -366,48 +338,23 @@ void ReportTextView::Copy() const {
   if (HasSelection()) QGuiApplication::clipboard()->setMimeData(new Utf8TextMime(SelectedBytes()));
 }
 
-std::string_view ReportTextView::SelectedBytes() const {
-  const std::size_t from = std::min(anchor_, caret_);
-  return text_.Bytes().substr(from, std::max(anchor_, caret_) - from);
+std::string ReportTextView::SelectedBytes() const {
+  return model_->Text(cursor_.SelectionStart(), cursor_.SelectionEnd());
 }
 
 void ReportTextView::SelectWordAt(std::size_t offset) {
-  const std::string_view bytes = text_.Bytes();
-  offset = ClampedToCharacter(offset);
-  if (offset >= bytes.size() || bytes[offset] == '\n') return MoveCaret(offset, false);
-  std::size_t start = offset;
-  std::size_t end = NextCharacter(bytes, offset);
-  if (IsWordCharacter(CodePointAt(bytes, offset))) {
-    while (start > 0 && IsWordCharacter(CodePointAt(bytes, PreviousCharacter(bytes, start)))) {
-      start = PreviousCharacter(bytes, start);
-    }
-    while (end < bytes.size() && IsWordCharacter(CodePointAt(bytes, end))) end = NextCharacter(bytes, end);
-  }
-  SetSelection(start, end);
-}
-
-std::size_t ReportTextView::NextWordStart(std::size_t offset) const {
-  const std::string_view bytes = text_.Bytes();
-  while (offset < bytes.size() && IsWordCharacter(CodePointAt(bytes, offset))) offset = NextCharacter(bytes, offset);
-  while (offset < bytes.size() && !IsWordCharacter(CodePointAt(bytes, offset))) offset = NextCharacter(bytes, offset);
-  return offset;
-}
-
-std::size_t ReportTextView::PreviousWordStart(std::size_t offset) const {
-  const std::string_view bytes = text_.Bytes();
-  const auto wordBefore = [&](std::size_t at) {
-    return at > 0 && IsWordCharacter(CodePointAt(bytes, PreviousCharacter(bytes, at)));
-  };
-  while (offset > 0 && !wordBefore(offset)) offset = PreviousCharacter(bytes, offset);
-  while (wordBefore(offset)) offset = PreviousCharacter(bytes, offset);
-  return offset;
+  TextCursor word = cursor_;
+  word.SelectWordAt(*model_, offset);
+  // At a line end there is no word: the caret only goes there.
+  if (!word.HasSelection()) return MoveCaret(word.Caret(), false);
+  SetSelection(word.Anchor(), word.Caret());
 }
 
 void ReportTextView::SelectLineAt(std::size_t offset) {
-  if (text_.LineCount() == 0) return;
-  const std::size_t line = text_.LineAt(ClampedToCharacter(offset));
-  // With its line end, so that the line pastes as a line; the last has none.
-  SetSelection(text_.LineStart(line), LineEnd(line) + 1);
+  if (model_->LineCount() == 0) return;
+  TextCursor line = cursor_;
+  line.SelectLineAt(*model_, offset);
+  SetSelection(line.Anchor(), line.Caret());
 }
 
 // Finding -------------------------------------------------------------------------------------
@@ -417,14 +364,14 @@ FindOutcome ReportTextView::Find(const QString& needle, bool matchCase, bool for
   highlightMatchCase_ = matchCase;
   viewport()->update();
   if (highlight_.empty()) return FindOutcome::NotFound;
-  const std::string_view bytes = text_.Bytes();
+  const ReportModel& text = *model_;
   bool wrapped = false;
-  std::optional<TextMatch> match = forward ? FindForward(bytes, highlight_, std::max(anchor_, caret_), matchCase)
-                                           : FindBackward(bytes, highlight_, std::min(anchor_, caret_), matchCase);
+  std::optional<TextMatch> match = forward ? FindForwardIn(text, highlight_, cursor_.SelectionEnd(), matchCase)
+                                           : FindBackwardIn(text, highlight_, cursor_.SelectionStart(), matchCase);
   if (!match) {
     wrapped = true;
-    match = forward ? FindForward(bytes, highlight_, 0, matchCase)
-                    : FindBackward(bytes, highlight_, bytes.size(), matchCase);
+    match = forward ? FindForwardIn(text, highlight_, 0, matchCase)
+                    : FindBackwardIn(text, highlight_, text.Size(), matchCase);
   }
   if (!match) return FindOutcome::NotFound;
   SetSelection(match->offset, match->offset + match->length);
@@ -434,22 +381,6 @@ FindOutcome ReportTextView::Find(const QString& needle, bool matchCase, bool for
 void ReportTextView::ClearHighlights() {
   highlight_.clear();
   viewport()->update();
-}
-
-std::vector<ReportTextView::Match> ReportTextView::MatchesBetween(std::size_t begin, std::size_t end) const {
-  std::vector<Match> matches;
-  if (highlight_.empty()) return matches;
-  // A match that starts on screen may end below it; a line end stops every match.
-  const std::string_view bytes = text_.Bytes();
-  const std::size_t stop = std::min(bytes.size(), end + 4 * highlight_.size());
-  const std::string_view window = bytes.substr(begin, stop - begin);
-  for (std::size_t from = 0;;) {
-    const std::optional<TextMatch> match = FindForward(window, highlight_, from, highlightMatchCase_);
-    if (!match || match->offset + begin >= end) break;
-    matches.emplace_back(begin + match->offset, begin + match->offset + match->length);
-    from = match->offset + std::max<std::size_t>(1, match->length);
-  }
-  return matches;
 }
 
 // Painting ------------------------------------------------------------------------------------
@@ -471,46 +402,53 @@ void ReportTextView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.fillRect(viewport()->rect(), BaseColour());
   painter.setFont(font());
-  if (rows_.RowCount() == 0) {
-    if (hasFocus()) painter.fillRect(QRect(kMargin, kMargin, 1, lineHeight_), TextColour());
+  const int lineHeight = font_.LineHeight();
+  const std::uint64_t rows = geometry_.RowCount();
+  if (rows == 0) {
+    if (hasFocus()) painter.fillRect(QRect(kMargin, kMargin, 1, lineHeight), TextColour());
     return;
   }
   const int height = viewport()->height();
   const std::uint64_t top = TopRow();
-  const std::uint64_t shown =
-      std::min<std::uint64_t>(rows_.RowCount() - top, static_cast<std::uint64_t>(height / lineHeight_ + 2));
-  if (top >= rows_.RowCount() || shown == 0) return;
-  const RowSpan first = RowAt(top);
-  const RowSpan last = RowAt(top + shown - 1);
-  const std::vector<Match> matches = MatchesBetween(first.start, last.end);
+  if (top >= rows) return;
+  const std::uint64_t shown = std::min<std::uint64_t>(rows - top, static_cast<std::uint64_t>(height / lineHeight + 2));
+  const TextRow first = geometry_.RowAt(top);
+  const TextRow last = geometry_.RowAt(top + shown - 1);
+  const std::vector<TextMatch> matches = MatchesIn(*model_, highlight_, first.start, last.end, highlightMatchCase_);
   const bool caretShown = hasFocus();
-  const std::uint64_t caretRow = caretShown ? RowOf(caret_).row : 0;
+  const std::uint64_t caretRow = caretShown ? geometry_.RowOf(Caret()).row : 0;
   for (std::uint64_t row = top; row < top + shown; ++row) {
-    PaintRow(painter, RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight_, matches,
+    PaintRow(painter, geometry_.RowAt(row), kMargin + static_cast<int>(row - top) * lineHeight, matches,
              caretShown && caretRow == row);
   }
 }
 
-void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y, const std::vector<Match>& matches,
+void ReportTextView::PaintRow(QPainter& painter, const TextRow& row, int y, const std::vector<TextMatch>& matches,
                               bool caretHere) const {
-  const auto band = [&](std::size_t from, std::size_t to, bool throughLineEnd) {
-    const double left = XOf(span, std::max(from, span.start));
-    double right = XOf(span, std::min(to, span.end));
-    if (throughLineEnd) right += QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' '));
-    return QRectF(left, y, right - left, lineHeight_);
+  const std::string bytes = geometry_.Bytes(row);
+  const int lineHeight = font_.LineHeight();
+  const auto xOf = [&](std::size_t offset) {
+    return kMargin + static_cast<double>(XInRow(bytes, offset - row.start, geometry_.Metrics())) * Unit();
   };
-  for (const auto& [from, to] : matches) {
-    if (to > span.start && from < span.end) painter.fillRect(band(from, to, false), kMatchColour);
+  const auto band = [&](std::size_t from, std::size_t to, bool throughLineEnd) {
+    const double left = xOf(std::max(from, row.start));
+    double right = xOf(std::min(to, row.end));
+    if (throughLineEnd) right += font_.SpaceAdvance();
+    return QRectF(left, y, right - left, lineHeight);
+  };
+  for (const TextMatch& match : matches) {
+    if (match.offset + match.length > row.start && match.offset < row.end) {
+      painter.fillRect(band(match.offset, match.offset + match.length, false), kMatchColour);
+    }
   }
-  const std::string_view bytes = RowBytes(span);
   painter.setPen(TextColour());
   PaintRowText(painter, bytes, y);
 
   // The selection in this row, and the line end after it when that is selected too.
-  const std::size_t from = std::min(anchor_, caret_);
-  const std::size_t to = std::max(anchor_, caret_);
-  const bool lineEndSelected = span.end == LineEnd(span.line) && from <= span.end && to > span.end;
-  if ((from < span.end && to > span.start) || lineEndSelected) {
+  const std::size_t from = cursor_.SelectionStart();
+  const std::size_t to = cursor_.SelectionEnd();
+  const bool lineEndSelected = row.lastOfLine && from <= row.end && to > row.end;
+  if ((from < row.end && to > row.start) || lineEndSelected) {
     const QRectF selected = band(from, to, lineEndSelected);
     painter.save();
     painter.setClipRect(selected);
@@ -519,22 +457,23 @@ void ReportTextView::PaintRow(QPainter& painter, const RowSpan& span, int y, con
     PaintRowText(painter, bytes, y);
     painter.restore();
   }
-  if (caretHere) painter.fillRect(QRectF(XOf(span, caret_), y, 1, lineHeight_), TextColour());
+  if (caretHere) painter.fillRect(QRectF(xOf(Caret()), y, 1, lineHeight), TextColour());
 }
 
 void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int y) const {
-  // Runs between tabs go out whole on a fixed-pitch font; on any other, every
+  // Runs between tabs go out whole on a fixed-pitch layout; on any other, every
   // character at its own place, so that the text stands where the layout put it.
-  const RowMetrics& metrics = rows_.Metrics();
+  const RowMetrics& metrics = geometry_.Metrics();
+  const bool fixedPitch = !metrics.advance;
   for (std::size_t i = 0; i < bytes.size();) {
     if (bytes[i] == '\t') {
       ++i;
       continue;
     }
-    const std::size_t end = fixedPitch_ ? std::min(bytes.find('\t', i), bytes.size()) : NextCharacter(bytes, i);
+    const std::size_t end = fixedPitch ? std::min(bytes.find('\t', i), bytes.size()) : NextCharacter(bytes, i);
     const std::string_view run = bytes.substr(i, end - i);
-    const double x = kMargin + static_cast<double>(XInRow(bytes, i, metrics)) * unit_;
-    painter.drawText(QPointF(x, y + ascent_), QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
+    const double x = kMargin + static_cast<double>(XInRow(bytes, i, metrics)) * Unit();
+    painter.drawText(QPointF(x, y + font_.Ascent()), QString::fromUtf8(run.data(), static_cast<qsizetype>(run.size())));
     i = end;
   }
 }
@@ -543,7 +482,7 @@ void ReportTextView::PaintRowText(QPainter& painter, std::string_view bytes, int
 
 void ReportTextView::resizeEvent(QResizeEvent* event) {
   // The scroll range still counts the rows of the old height here.
-  const bool atEnd = rows_.RowCount() > 0 && AtEnd();
+  const bool atEnd = geometry_.RowCount() > 0 && AtEnd();
   QAbstractScrollArea::resizeEvent(event);
   Relayout(false);
   // At the very end a change of height keeps the end in view, as tail -f does; a
@@ -558,7 +497,12 @@ void ReportTextView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Relayout(true);
 }
 
-void ReportTextView::scrollContentsBy(int, int) { viewport()->update(); }
+void ReportTextView::scrollContentsBy(int, int) {
+  const ViewPlace place = Place();
+  topLine_ = place.topLine;
+  topOffset_ = place.topOffset;
+  viewport()->update();
+}
 
 void ReportTextView::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
@@ -591,60 +535,61 @@ bool ReportTextView::HandleCommandKey(QKeyEvent* event) {
 }
 
 bool ReportTextView::HandleMoveKey(QKeyEvent* event) {
-  if (rows_.RowCount() == 0) return false;
-  const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+  if (geometry_.RowCount() == 0) return false;
+  const CursorMode mode =
+      (event->modifiers() & Qt::ShiftModifier) != 0 ? CursorMode::KeepAnchor : CursorMode::MoveAnchor;
   const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
-  const std::string_view bytes = text_.Bytes();
-  const RowSpan here = RowOf(caret_);
+  const TextRow here = geometry_.RowOf(Caret());
   // Up and down keep the x they started from, while they repeat.
   const auto rowAway = [&](std::int64_t delta) {
-    if (!goalX_) goalX_ = XOf(here, caret_);
+    if (!goalX_) goalX_ = XOf(here, Caret());
     const std::int64_t row = std::clamp<std::int64_t>(static_cast<std::int64_t>(here.row) + delta, 0,
-                                                      static_cast<std::int64_t>(rows_.RowCount()) - 1);
+                                                      static_cast<std::int64_t>(geometry_.RowCount()) - 1);
     return OffsetAtRowAndX(static_cast<std::uint64_t>(row), *goalX_);
   };
-  // Without Shift a selection collapses to its edge, as in any text field.
-  const bool collapse = HasSelection() && !extend;
-  const bool lastRowOfLine = here.end == LineEnd(here.line);
   const int page = VisibleRows();
   bool vertical = false;
-  std::size_t target = caret_;
+  TextCursor moved = cursor_;
   switch (event->key()) {
     case Qt::Key_Left:
-      target = control    ? PreviousWordStart(caret_)
-               : collapse ? std::min(anchor_, caret_)
-                          : PreviousCharacter(bytes, caret_);
+      moved.Move(*model_, control ? CursorMove::PreviousWord : CursorMove::PreviousCharacter, mode);
       break;
-    case Qt::Key_Right:
-      target = control ? NextWordStart(caret_) : collapse ? std::max(anchor_, caret_) : NextCharacter(bytes, caret_);
-      break;
+    case Qt::Key_Right: moved.Move(*model_, control ? CursorMove::NextWord : CursorMove::NextCharacter, mode); break;
     case Qt::Key_Up:
     case Qt::Key_Down:
       vertical = true;
-      target = rowAway(event->key() == Qt::Key_Up ? -1 : 1);
+      moved.MoveTo(*model_, rowAway(event->key() == Qt::Key_Up ? -1 : 1), mode);
       break;
     case Qt::Key_PageUp:
       vertical = true;
       SetTopRow(TopRow() > static_cast<std::uint64_t>(page) ? TopRow() - page : 0);
-      target = rowAway(-page);
+      moved.MoveTo(*model_, rowAway(-page), mode);
       break;
     case Qt::Key_PageDown:
       vertical = true;
       SetTopRow(TopRow() + page);
-      target = rowAway(page);
+      moved.MoveTo(*model_, rowAway(page), mode);
       break;
-    case Qt::Key_Home: target = control ? 0 : here.start; break;
+    case Qt::Key_Home:
+      if (control) {
+        moved.Move(*model_, CursorMove::TextStart, mode);
+      } else {
+        moved.MoveTo(*model_, here.start, mode);
+      }
+      break;
     case Qt::Key_End:
-      target = control                                   ? TextEnd()
-               : lastRowOfLine || here.end == here.start ? here.end
-                                                         : PreviousCharacter(bytes, here.end);
+      if (control) {
+        moved.Move(*model_, CursorMove::TextEnd, mode);
+      } else {
+        moved.MoveTo(*model_, geometry_.LastCaretOf(here), mode);
+      }
       break;
     default: return false;
   }
   const std::optional<double> goal = vertical ? goalX_ : std::nullopt;
-  MoveCaret(target, extend);
+  MoveCursor(moved);
   goalX_ = goal;
-  if (extend) SelectionChanged();
+  if (mode == CursorMode::KeepAnchor) SelectionChanged();
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The report memo: a read-only text view over the report's one UTF-8 buffer.
-// It lays out and paints only the rows on screen; the scroll range counts rows,
-// from a row count per line, so a report of any size shows at once. Word wrap
+// The report memo: a read-only text view over a report model, its own text or
+// one it is given. It reads and paints only the rows on screen; the scroll range
+// counts rows, from a row count per line (measured here, or by the model where it
+// was read), so a report of any size shows at once. Word wrap
 // breaks after blanks and anywhere in a word longer than a row. Selection by
 // mouse and keys, a caret, copying (to the clipboard and, on X11, the primary
 // selection), a context menu and finding; no editing of any kind. At the very
@@ -19,13 +20,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "viewer/report/report_model.h"
 #include "viewer/report/report_output.h"
 #include "viewer/report/report_text.h"
+#include "viewer/report/row_geometry.h"
+#include "viewer/report/text_cursor.h"
 #include "viewer/report/text_rows.h"
+#include "viewer/report/text_search.h"
+#include "viewer/window/report_font_metrics.h"
 
 class QMenu;
 
@@ -42,21 +47,35 @@ struct ViewPlace {
 
 enum class FindOutcome { Found, FoundAfterWrapping, NotFound };
 
-class ReportTextView : public QAbstractScrollArea {
+class ReportTextView : public QAbstractScrollArea, private ReportModelListener {
   Q_OBJECT
 
  public:
   explicit ReportTextView(QWidget* parent = nullptr);
 
-  // The loader writes the report through this; the view follows every change.
-  ReportOutput& Output() { return output_; }
-  const ReportText& Text() const { return text_; }
+  // The loader writes the report into the view's own text through this; while the
+  // view shows its own text it follows every change.
+  ReportOutput& Output() { return text_; }
+  // Shows `model` (nullptr: the view's own text again) from its start, and follows
+  // its changes as its listener. The view does not own it, and leaves it alone when
+  // the view itself goes: a model that outlives the view is taken off first with
+  // SetModel(nullptr).
+  void SetModel(ReportModel* model);
+  // The text shown.
+  const ReportModel& Text() const { return *model_; }
   // The whole text as a plain-text field gives it: without the last line end.
   QString PlainText() const;
 
-  std::size_t Caret() const { return caret_; }
-  std::size_t Anchor() const { return anchor_; }
-  bool HasSelection() const { return caret_ != anchor_; }
+  // Metrics for measuring the rows of a model on another thread: the viewport's
+  // width in the current font, with no use of the font there.
+  RowMetrics WorkerRowMetrics() const;
+  // The model's measured rows were replaced (measured anew, for other metrics): the
+  // line at the top stays at the top.
+  void MeasuredRowsReplaced();
+
+  std::size_t Caret() const { return cursor_.Caret(); }
+  std::size_t Anchor() const { return cursor_.Anchor(); }
+  bool HasSelection() const { return cursor_.HasSelection(); }
   QString SelectedText() const;
   // Both ends are byte offsets into the text, held to it and to whole characters.
   void SetSelection(std::size_t anchor, std::size_t caret);
@@ -95,6 +114,12 @@ class ReportTextView : public QAbstractScrollArea {
   // The text's colour: the palette's, unless that would vanish on the base.
   QColor TextColour() const;
 
+ signals:
+  // The model measures its own rows, and the view's width or font no longer gives
+  // the rows it measured: they want measuring again, with WorkerRowMetrics(). Until
+  // they are replaced the view lays the text out as they say.
+  void RowMetricsChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -112,32 +137,17 @@ class ReportTextView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  class ViewOutput final : public ReportOutput {
-   public:
-    explicit ViewOutput(ReportTextView& view) : view_(view) {}
-    void Clear() override { view_.ClearText(); }
-    void AppendLines(std::string_view lines) override { view_.AppendText(lines); }
-    ReportText* Text() override { return &view_.text_; }
-    void TextWritten() override { view_.TextAppended(); }
+  void ModelCleared() override;
+  void LinesAppended(std::size_t firstNewLine) override;
 
-   private:
-    ReportTextView& view_;
-  };
-
-  // One row on screen: its number and its bytes [start, end) in the text.
-  struct RowSpan {
-    std::uint64_t row = 0;
-    std::size_t line = 0;
-    std::size_t start = 0;
-    std::size_t end = 0;
-  };
-
-  void ClearText();
-  void AppendText(std::string_view lines);
-  // Lays out the lines added to the text since the last time.
-  void TextAppended();
-  // How rows are laid out at the viewport's width in the current font.
-  RowMetrics RowMetricsForViewport() const;
+  // The rows the view lays the text out by: the model's own, or those measured here.
+  const RowIndex& Rows() const;
+  // Measures the model's lines from the first not yet measured, unless the model does.
+  void MeasureNewLines();
+  // Asks for the model's rows to be measured again when they are not what the view
+  // would measure now.
+  void CheckMeasuredRows();
+  double Unit() const { return font_.UnitOf(geometry_.Metrics()); }
   // Lays the rows out again for the viewport's width (and, after a font change, for the
   // font), keeping the line at the top.
   void Relayout(bool fontChanged);
@@ -147,45 +157,33 @@ class ReportTextView : public QAbstractScrollArea {
   void SetTopRow(std::uint64_t row);
   // The row that holds byte `offsetInLine` of `line` to the top, as far as the range lets it.
   void ScrollRowHoldingToTop(std::size_t line, std::size_t offsetInLine);
-  const std::vector<std::size_t>& RowStartsOfLine(std::size_t line) const;
-  RowSpan RowAt(std::uint64_t row) const;
-  RowSpan RowOf(std::size_t offset) const;
-  std::string_view RowBytes(const RowSpan& span) const;
-  std::size_t LineEnd(std::size_t line) const;  // the offset of its '\n'
-  double XOf(const RowSpan& span, std::size_t offset) const;
-  std::size_t TextEnd() const;
-  // `offset` held within the text (up to the last line's end) and moved back to the
-  // start of the character it falls in.
-  std::size_t ClampedToCharacter(std::size_t offset) const;
+  // The x of `offset`, which `row` holds, in viewport pixels.
+  double XOf(const TextRow& row, std::size_t offset) const;
   void MoveCaret(std::size_t offset, bool extend);
+  void MoveCursor(const TextCursor& cursor);
   void EnsureCaretVisible();
   void SelectionChanged();
-  std::string_view SelectedBytes() const;
+  std::string SelectedBytes() const;
   std::size_t OffsetAtRowAndX(std::uint64_t row, double x) const;
   void SelectWordAt(std::size_t offset);
-  // Where Ctrl+Right and Ctrl+Left go: the start of the next word, of this or the previous one.
-  std::size_t NextWordStart(std::size_t offset) const;
-  std::size_t PreviousWordStart(std::size_t offset) const;
   void SelectLineAt(std::size_t offset);
   bool HandleCommandKey(QKeyEvent* event);
   void ShowContextMenu(QPoint globalPosition);
   bool HandleMoveKey(QKeyEvent* event);
-  // A match of the last search, [first, second) in bytes.
-  using Match = std::pair<std::size_t, std::size_t>;
-  void PaintRow(QPainter& painter, const RowSpan& span, int y, const std::vector<Match>& matches, bool caretHere) const;
+  void PaintRow(QPainter& painter, const TextRow& row, int y, const std::vector<TextMatch>& matches,
+                bool caretHere) const;
   void PaintRowText(QPainter& painter, std::string_view bytes, int y) const;
-  std::vector<Match> MatchesBetween(std::size_t begin, std::size_t end) const;
 
   ReportText text_;
-  ViewOutput output_{*this};
-  RowIndex rows_;
-  bool fixedPitch_ = true;
-  double unit_ = 1;  // pixels per layout unit: a cell, or a sixteenth of a pixel
-  int lineHeight_ = 1;
-  double ascent_ = 0;
-  mutable std::unordered_map<std::size_t, std::vector<std::size_t>> rowStarts_;  // of long lines on screen
-  std::size_t caret_ = 0;
-  std::size_t anchor_ = 0;
+  ReportModel* model_ = &text_;
+  RowIndex rows_;  // the model's lines, when the view measures them
+  RowGeometry geometry_;
+  ReportFontMetrics font_{QFont()};
+  TextCursor cursor_;
+  // Where the top row starts, kept as it scrolls: the line that stays at the top when
+  // the rows are measured anew elsewhere.
+  std::size_t topLine_ = 0;
+  std::size_t topOffset_ = 0;
   std::optional<double> goalX_;  // the x that up and down keep, while they repeat
   std::string highlight_;        // UTF-8; the other matches of the last find are highlighted
   bool highlightMatchCase_ = false;

@@ -1,8 +1,10 @@
 #include "viewer/window/report_text_view_accessible.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "viewer/report/model_offsets.h"
 #include "viewer/report/text_rows.h"
 #include "viewer/window/report_text_view.h"
 
@@ -12,10 +14,11 @@ namespace {
 // UTF-16 code units of the character that starts at `offset`.
 int Utf16Units(std::string_view text, std::size_t offset) { return CodePointAt(text, offset) > 0xFFFF ? 2 : 1; }
 
-// The text assistive technology sees: without the last line end.
-std::string_view Shown(const ReportTextView& view) {
-  const std::string_view bytes = view.Text().Bytes();
-  return bytes.empty() ? bytes : bytes.substr(0, bytes.size() - 1);
+// UTF-16 code units of the characters that start in the first `bytes` bytes of a line.
+int Utf16UnitsBefore(std::string_view line, std::size_t bytes) {
+  int units = 0;
+  for (std::size_t i = 0; i < std::min(bytes, line.size()); i = NextCharacter(line, i)) units += Utf16Units(line, i);
+  return units;
 }
 
 }  // namespace
@@ -38,21 +41,33 @@ void* ReportTextViewAccessible::interface_cast(QAccessible::InterfaceType type) 
   return QAccessibleWidget::interface_cast(type);
 }
 
-// Offsets are counted from the text's start: linear, and asked for only while
-// assistive technology listens.
+// Offsets are counted from the text's start, a line at a time: linear, and asked
+// for only while assistive technology listens. The text they count is without the
+// last line end, as a plain-text field has it.
 int ReportTextViewAccessible::Utf16At(std::size_t byteOffset) const {
-  const std::string_view text = Shown(*View());
-  byteOffset = std::min(byteOffset, text.size());
+  const ReportModel& text = View()->Text();
+  byteOffset = std::min(byteOffset, TextEnd(text));
   int units = 0;
-  for (std::size_t i = 0; i < byteOffset; i = NextCharacter(text, i)) units += Utf16Units(text, i);
+  for (std::size_t line = 0; line < text.LineCount(); ++line) {
+    const std::size_t inLine = byteOffset - text.LineStart(line);
+    const std::string bytes = text.Line(line);
+    if (inLine <= bytes.size()) return units + Utf16UnitsBefore(bytes, inLine);
+    units += Utf16UnitsBefore(bytes, bytes.size()) + 1;  // and the line end
+  }
   return units;
 }
 
 std::size_t ReportTextViewAccessible::ByteAt(int utf16Offset) const {
-  const std::string_view text = Shown(*View());
-  std::size_t i = 0;
-  for (int units = 0; i < text.size() && units < utf16Offset; i = NextCharacter(text, i)) units += Utf16Units(text, i);
-  return i;
+  const ReportModel& text = View()->Text();
+  int units = 0;
+  for (std::size_t line = 0; line < text.LineCount(); ++line) {
+    const std::string bytes = text.Line(line);
+    std::size_t i = 0;
+    for (; i < bytes.size() && units < utf16Offset; i = NextCharacter(bytes, i)) units += Utf16Units(bytes, i);
+    if (units >= utf16Offset || line + 1 == text.LineCount()) return text.LineStart(line) + i;
+    ++units;  // the line end
+  }
+  return 0;
 }
 
 void ReportTextViewAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -88,13 +103,12 @@ QString ReportTextViewAccessible::text(QAccessible::Text t) const {
 }
 
 QString ReportTextViewAccessible::text(int startOffset, int endOffset) const {
-  const std::string_view text = Shown(*View());
   const std::size_t from = ByteAt(startOffset);
-  const std::size_t to = std::max(from, ByteAt(endOffset));
-  return QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from));
+  const std::string bytes = View()->Text().Text(from, std::max(from, ByteAt(endOffset)));
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-int ReportTextViewAccessible::characterCount() const { return Utf16At(Shown(*View()).size()); }
+int ReportTextViewAccessible::characterCount() const { return Utf16At(TextEnd(View()->Text())); }
 
 QRect ReportTextViewAccessible::characterRect(int offset) const {
   const ReportTextView* view = View();

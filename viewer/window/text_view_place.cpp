@@ -1,7 +1,7 @@
 #include "viewer/window/text_view_place.h"
 
 #include <algorithm>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "viewer/report/report_banner.h"
@@ -10,25 +10,24 @@ namespace vor::viewer {
 namespace {
 
 // Where the body starts: after the banner's lines (the end when there is no body).
-std::size_t BodyStart(const ReportText& text) {
+std::size_t BodyStart(const ReportModel& text) {
   const auto bannerLines = static_cast<std::size_t>(kReportBannerLines);
-  return text.LineCount() > bannerLines ? text.LineStart(bannerLines) : text.Bytes().size();
+  return text.LineCount() > bannerLines ? text.LineStart(bannerLines) : text.Size();
 }
 
-std::string_view BodyBefore(const ReportText& text, std::int64_t length) {
-  const std::string_view bytes = text.Bytes();
+std::string BodyBefore(const ReportModel& text, std::int64_t length) {
   const std::size_t start = BodyStart(text);
-  return bytes.substr(start, static_cast<std::size_t>(std::max<std::int64_t>(length, 0)));
+  return text.Text(start, start + static_cast<std::size_t>(std::max<std::int64_t>(length, 0)));
 }
 
-std::size_t FromBody(const ReportText& text, std::int64_t offset) {
+std::size_t FromBody(const ReportModel& text, std::int64_t offset) {
   return static_cast<std::size_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(BodyStart(text)) + offset));
 }
 
 }  // namespace
 
 void TextViewPlace::NotePlace() {
-  const ReportText& text = view_.Text();
+  const ReportModel& text = view_.Text();
   if (text.LineCount() == 0) {
     noted_.reset();
     return;
@@ -38,14 +37,14 @@ void TextViewPlace::NotePlace() {
               .caret = static_cast<std::int64_t>(view_.Caret()) - body,
               .anchor = static_cast<std::int64_t>(view_.Anchor()) - body,
               .bodyBefore = {}};
-  noted.bodyBefore = std::string(BodyBefore(text, std::max(noted.caret, noted.anchor)));
+  noted.bodyBefore = BodyBefore(text, std::max(noted.caret, noted.anchor));
   noted_ = std::move(noted);
 }
 
 void TextViewPlace::RestorePlace() {
   if (!noted_) return;
   Noted noted = *std::exchange(noted_, std::nullopt);
-  const ReportText& text = view_.Text();
+  const ReportModel& text = view_.Text();
   if (text.LineCount() == 0) return;
   ViewPlace place = noted.place;
   if (BodyBefore(text, std::max(noted.caret, noted.anchor)) == noted.bodyBefore) {

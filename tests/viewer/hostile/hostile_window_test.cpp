@@ -73,7 +73,7 @@ class HostileWindowTest : public QObject {
     Start(started, dir,
           {[](vor::viewer::ViewerState&) {}, [](vor::viewer::ViewerState&) {}, [](vor::viewer::ViewerState&) {}});
     QCOMPARE(started.dialogs.boxes, 0);
-    const vor::viewer::ReportText& text = started.form->Memo1->Text();
+    const vor::viewer::ReportModel& text = started.form->Memo1->Text();
     QCOMPARE(text.LineCount(), std::size_t{3 + 1});  // the banner, then the line whole
     QCOMPARE(text.Line(3).size(), static_cast<std::size_t>(kSize));
     // Its end is reached and painted at once, wrapped into rows.

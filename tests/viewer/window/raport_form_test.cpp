@@ -750,7 +750,7 @@ class RaportFormTest : public QObject {
     // The long line takes several rows, none wider than the memo.
     const std::size_t start = form->Memo1->Text().LineStart(form->Memo1->Text().LineCount() - 1);
     const QRect first = form->Memo1->CharacterRect(start);
-    const QRect last = form->Memo1->CharacterRect(form->Memo1->Text().Bytes().size() - 2);
+    const QRect last = form->Memo1->CharacterRect(form->Memo1->Text().Size() - 2);
     QVERIFY(last.top() > first.top());
     QVERIFY(last.right() <= form->Memo1->viewport()->width());
     form->Memo1->setFocus();
@@ -882,7 +882,7 @@ class RaportFormTest : public QObject {
     QTest::keyClick(bar->Field(), Qt::Key_Return);
     QTest::keyClick(bar->Field(), Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
-    const std::size_t from = fromTheEnd ? form->Memo1->Text().Bytes().size() - 1 : 0;
+    const std::size_t from = fromTheEnd ? form->Memo1->Text().Size() - 1 : 0;
     form->Memo1->SetSelection(from, from);
     QTest::keyClick(form->Memo1, Qt::Key_F3, backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(bar->isVisible(), !message.isEmpty());

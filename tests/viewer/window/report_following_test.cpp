@@ -68,7 +68,7 @@ void Write(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mod
 
 // The memo line at the top of the view.
 QString LineText(const TRaport_Form& form, std::size_t line) {
-  const std::string_view bytes = form.Memo1->Text().Line(line);
+  const std::string bytes = form.Memo1->Text().Line(line);
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -290,7 +290,7 @@ class ReportFollowingTest : public QObject {
     QVERIFY(ChangeSeenAndReloaded());
     QCOMPARE(LastLine(), QStringLiteral("wiersz 303"));
     QVERIFY(form_->Memo1->AtEnd());
-    const std::size_t lastCharacter = form_->Memo1->Text().Bytes().size() - 2;
+    const std::size_t lastCharacter = form_->Memo1->Text().Size() - 2;
     QVERIFY(form_->Memo1->viewport()->rect().contains(form_->Memo1->CharacterRect(lastCharacter)));
   }
 

@@ -1,6 +1,7 @@
 // The report memo as a user meets it: selection by keys and by the mouse,
 // copying, the context menu, finding, the top line kept across a resize and a
-// font change, and a readable base on a dark palette.
+// font change, and a readable base on a dark palette. And a model the view does
+// not own: followed, read only where it is painted, its rows measured elsewhere.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -11,14 +12,21 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include <QSignalSpy>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "tests/support/counting_report_model.h"
 #include "tests/support/test_fonts.h"
 #include "viewer/report/text_rows.h"
 #include "viewer/window/report_text_view.h"
 
+using vor::report_test::CountingReportModel;
 using vor::viewer::FindOutcome;
 using vor::viewer::ReportTextView;
 
@@ -67,6 +75,10 @@ std::string Lines(int count, const std::string& stem = "wiersz ") {
   std::string text;
   for (int i = 0; i < count; ++i) text += stem + std::to_string(i) + "\n";
   return text;
+}
+
+std::uint64_t ScrollRows(const ReportTextView& view) {
+  return static_cast<std::uint64_t>(view.verticalScrollBar()->maximum() + view.verticalScrollBar()->pageStep());
 }
 
 }  // namespace
@@ -275,7 +287,7 @@ class ReportTextViewTest : public QObject {
     QVERIFY(view.AtEnd());
     view.resize(view.size() + change);
     QVERIFY(view.AtEnd());
-    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Text().Bytes().size() - 2)));
+    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Text().Size() - 2)));
   }
 
   // The menu opened from the keyboard appears under the caret: by Shift+F10,
@@ -403,6 +415,106 @@ class ReportTextViewTest : public QObject {
     QVERIFY(rows >= 3);
     QTest::mouseDClick(shown.view->viewport(), Qt::LeftButton, {}, shown.At(7));
     QCOMPARE(shown.view->SelectedText(), QStringLiteral("wąskich"));
+  }
+
+  void aModelTheViewDoesNotOwnIsShownAndFollowed() {
+    Shown shown("własny\n", 40, 10);
+    ReportTextView& view = *shown.view;
+    CountingReportModel model(Lines(1000));
+    view.SetModel(&model);
+    QCOMPARE(view.Text().LineCount(), std::size_t{1000});
+    QCOMPARE(ScrollRows(view), std::uint64_t{1000});
+    // Painting reads the rows on screen, no others.
+    view.verticalScrollBar()->setValue(500);
+    model.ForgetReads();
+    view.viewport()->grab();
+    const std::vector<std::size_t> painted = model.LinesTouched();
+    QVERIFY(!painted.empty());
+    QVERIFY(std::ranges::all_of(painted, [](std::size_t line) { return line >= 500 && line < 500 + 12; }));
+    // Keys, the mouse, finding and copying go through it.
+    QCOMPARE(view.Find(QStringLiteral("WIERSZ 700"), false, true), FindOutcome::Found);
+    QCOMPARE(view.SelectedText(), QStringLiteral("wiersz 700"));
+    QVERIFY(view.viewport()->rect().contains(view.CharacterRect(view.Anchor())));
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(view.SelectedText(), QStringLiteral("wiersz 700\n"));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, shown.At(model.LineStart(701) + 2));
+    QCOMPARE(view.SelectedText(), QStringLiteral("wiersz"));
+    // Its new lines and its clearing are followed.
+    model.Append(Lines(5, "nowy "));
+    QCOMPARE(ScrollRows(view), std::uint64_t{1005});
+    model.Clear();
+    QVERIFY(view.PlainText().isEmpty());
+    QCOMPARE(view.Caret(), std::size_t{0});
+    model.Append("po\n");
+    QCOMPARE(view.PlainText(), QStringLiteral("po"));
+    // The view's own text, written meanwhile, comes back; the other is no longer followed.
+    view.Output().Clear();
+    view.Output().AppendLines("zapisany\n");
+    QCOMPARE(view.PlainText(), QStringLiteral("po"));
+    view.SetModel(nullptr);
+    QCOMPARE(view.PlainText(), QStringLiteral("zapisany"));
+    model.Append(Lines(50));
+    QCOMPARE(view.PlainText(), QStringLiteral("zapisany"));
+    QCOMPARE(view.verticalScrollBar()->maximum(), 0);  // one line, nothing to scroll
+  }
+
+  void rowsTheModelMeasuredAreShownUntilMeasuredAgain() {
+    Shown shown("", 40, 10);
+    ReportTextView& view = *shown.view;
+    CountingReportModel model(Lines(300, "słowo słowo słowo słowo słowo słowo słowo słowo nr "));
+    model.MeasureRows(view.WorkerRowMetrics());
+    QSignalSpy asked(&view, &ReportTextView::RowMetricsChanged);
+    model.ForgetReads();
+    view.SetModel(&model);
+    QCOMPARE(asked.count(), 0);        // measured as the view would have
+    QVERIFY(model.linesRead.empty());  // and not again by the view
+    QCOMPARE(ScrollRows(view), model.MeasuredRows()->RowCount());
+    view.verticalScrollBar()->setValue(200);
+    const std::size_t top = view.TopLine();
+    const std::uint64_t rows = ScrollRows(view);
+    // Wider: the rows stay as they were measured, under the same top line, and new
+    // ones are asked for.
+    view.resize(view.width() + 150, view.height());
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(view.TopLine(), top);
+    QCOMPARE(ScrollRows(view), rows);
+    view.viewport()->grab();
+    // Measured anew for the width: fewer rows, the same top line, nothing more asked.
+    model.MeasureRows(view.WorkerRowMetrics());
+    view.MeasuredRowsReplaced();
+    QVERIFY(ScrollRows(view) < rows);
+    QCOMPARE(view.TopLine(), top);
+    QCOMPARE(asked.count(), 1);
+    // A change of height alone gives the same rows; a font of other cells does not.
+    view.resize(view.width(), view.height() + 40);
+    QCOMPARE(asked.count(), 1);
+    view.setFont(MonoFont(14));
+    QCOMPARE(asked.count(), 2);
+    QCOMPARE(view.TopLine(), top);
+  }
+
+  // The metrics handed to a worker lay a proportional font's Polish text out as the
+  // view lays it out itself, measured on another thread.
+  void workerMetricsLayTheTextOutAsTheViewDoes() {
+    const std::string line = "Wiele wąskich iii i szerokich WWW MMM słów, zażółć gęślą jaźń ŁÓDŹ\tmmmmmmmmmmmmmmmmmm\n";
+    Shown shown(line + line, 30);
+    ReportTextView& view = *shown.view;
+    view.setFont(QFont(proportionalFamily, 10));
+    std::vector<QRect> own;
+    for (std::size_t at = 0; at < 2 * line.size(); at = vor::viewer::NextCharacter(line + line, at)) {
+      own.push_back(view.CharacterRect(at));
+    }
+    CountingReportModel model(line + line);
+    const vor::viewer::RowMetrics metrics = view.WorkerRowMetrics();
+    std::thread worker([&model, metrics] { model.MeasureRows(metrics); });
+    worker.join();
+    QSignalSpy asked(&view, &ReportTextView::RowMetricsChanged);
+    view.SetModel(&model);
+    QCOMPARE(asked.count(), 0);
+    std::size_t i = 0;
+    for (std::size_t at = 0; at < 2 * line.size(); at = vor::viewer::NextCharacter(line + line, at)) {
+      QCOMPARE(view.CharacterRect(at), own[i++]);
+    }
   }
 
   void aDarkPaletteGetsAWhiteBase() {
