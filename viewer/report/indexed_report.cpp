@@ -64,6 +64,7 @@ void IndexedReport::Clear(RowMetrics metrics) {
   bannerBytes_ = 0;
   body_ = BodyLines();
   rows_.Reset(std::move(metrics));
+  fingerprints_.Clear();
   firstChanged_ = std::numeric_limits<std::size_t>::max();
   staleNoticed_ = false;
   ForgetBlocksFrom(0);
@@ -88,6 +89,7 @@ void IndexedReport::Append(const IndexChunk& chunk) {
   for (std::size_t i = 0; i < chunk.rawStarts.size(); ++i) {
     body_.Append(chunk.rawStarts[i], chunk.utf8Lengths[i]);
     rows_.AppendRows(static_cast<std::size_t>(chunk.rowCounts[i]));
+    fingerprints_.Append(chunk.fingerprints[i]);
   }
   body_.SetMark(chunk.mark);
   // Lines taken away and not read again (an unfinished line that the filter now drops)
@@ -102,6 +104,7 @@ void IndexedReport::TruncateTo(std::size_t lineCount) {
   const std::size_t bodyLines = std::max(lineCount, banner_.size()) - banner_.size();
   body_.Truncate(bodyLines);
   rows_.TruncateLines(banner_.size() + bodyLines);
+  fingerprints_.Truncate(bodyLines);
   ForgetBlocksFrom(bodyLines / kBlockLines);
   firstChanged_ = std::min(firstChanged_, banner_.size() + bodyLines);
 }
@@ -116,6 +119,10 @@ void IndexedReport::ReplaceRows(RowIndex rows) {
     while (rows.LineCount() < LineCount()) rows.AppendRows(1);
   }
   rows_ = std::move(rows);
+}
+
+std::optional<std::uint64_t> IndexedReport::FingerprintThrough(std::size_t line) const {
+  return fingerprints_.Through(line < banner_.size() ? 0 : line - banner_.size());
 }
 
 IndexedReportSnapshot IndexedReport::Snapshot() const { return {banner_, body_.Copy()}; }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/report/body_fingerprints.h"
 #include "viewer/report/body_lines.h"
 #include "viewer/report/file_descriptor.h"
 #include "viewer/report/report_model.h"
@@ -48,6 +49,7 @@ class IndexedReport final : public ReportModel {
   std::string Line(std::size_t line) const override;
   std::string Text(std::size_t from, std::size_t to) const override;
   const RowIndex* MeasuredRows() const override { return &rows_; }
+  std::optional<std::uint64_t> FingerprintThrough(std::size_t line) const override;
 
   // Every line gone and the file closed; rows are measured with the same metrics.
   void Clear();
@@ -94,6 +96,7 @@ class IndexedReport final : public ReportModel {
   std::size_t bannerBytes_ = 0;
   mutable BodyLines body_;
   RowIndex rows_;
+  BodyFingerprints fingerprints_;
   std::size_t firstChanged_ = std::numeric_limits<std::size_t>::max();  // since the last notice
   std::function<void()> staleHandler_;
   mutable bool staleNoticed_ = false;

@@ -54,6 +54,9 @@ ReportLoading::FollowResult ReportLoading::ReadAdded(const std::string& path, Pr
     case FollowStep::LoadAgain: return FollowResult::LoadAgain;
     case FollowStep::Continue: break;
   }
+  // A report that its writer holds locked is not read now: loaded again, it is told
+  // as unreadable, as at its first reading. The lock goes once this reading ends.
+  if (::flock(fd_, LOCK_SH | LOCK_NB) != 0) return FollowResult::LoadAgain;
   const RowMetrics metrics = model_.MeasuredRows()->Metrics();
   StartScan(resume_->next, model_.BannerLineCount() + resume_->next.bodyLines, metrics, std::move(progress),
             std::move(done));

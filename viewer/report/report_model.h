@@ -3,6 +3,8 @@
 // followed by '\n' as far as offsets go. The text held in memory gives it, and so does
 // a report whose lines are read from its file when they are wanted.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vor::viewer {
@@ -40,6 +42,14 @@ class ReportModel {
   // measures them itself (a report read from its file is measured where it is read);
   // nullptr when the view measures the lines it is given.
   virtual const RowIndex* MeasuredRows() const { return nullptr; }
+
+  // A fingerprint of the body's lines (those after the banner) up to and past `line`,
+  // when the model keeps them: equal fingerprints through the same line mean the same
+  // text before it. nullopt when it keeps none; the text itself is then compared.
+  virtual std::optional<std::uint64_t> FingerprintThrough(std::size_t line) const {
+    (void)line;
+    return std::nullopt;
+  }
 
   // At most one listener; nullptr for none.
   void SetListener(ReportModelListener* listener) { listener_ = listener; }

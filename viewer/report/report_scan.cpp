@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "viewer/report/body_fingerprints.h"
 #include "viewer/report/report_body_reader.h"
 #include "viewer/settings/io_error.h"
 
@@ -35,6 +36,7 @@ class ChunkSink final : public ShownLineSink {
     chunk_.rawStarts.push_back(rawStart);
     chunk_.utf8Lengths.push_back(line.size());
     chunk_.rowCounts.push_back(RowCountOf(line, metrics_));
+    chunk_.fingerprints.push_back(LineFingerprint(line));
     next_ += length;
     ++shown_;
   }

@@ -263,9 +263,12 @@ ReportOutcome TRaport_Form::Reload(bool quiet) {
   // stays as it is, as nothing before the new lines changes.
   if (OnScreen(names)) {
     progress_->Started();
+    const ViewPlace place = Memo1->Place();
     const auto followed = loading_->ReadAdded(
         ReportPathOf(names), [this](std::uint64_t done, std::uint64_t total) { progress_->Advanced(done, total); },
-        [this, names, quiet](std::int32_t result) {
+        [this, names, quiet, place](std::int32_t result) {
+          // Lines were only added: the place stays, and at the end the view stays at the end.
+          Memo1->RestorePlace(place);
           LoadEnded(names, quiet, result, [this](const ReportOutcome& outcome) { FollowAfterReading(outcome); });
         });
     if (followed == ReportLoading::FollowResult::NothingNew) {
