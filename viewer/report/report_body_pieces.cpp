@@ -1,0 +1,228 @@
+#include "viewer/report/report_body_pieces.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "viewer/report/report_body_reader.h"
+
+namespace vor::viewer {
+namespace {
+
+// Pieces small enough that the two threads finish close together and a piece's lines
+// held back for their turn take little memory, large enough that handing one over costs
+// nothing next to reading it.
+constexpr std::uint64_t kPiecesPerThread = 8;
+constexpr std::uint64_t kThreads = 2;
+constexpr std::uint64_t kMinPieceBytes = 256 * 1024;
+constexpr std::uint64_t kMaxPieceBytes = 4 * 1024 * 1024;
+
+// The body cut at nominal offsets; a piece really starts just after the first LF at or
+// after its nominal start, and ends where the next one starts.
+class PiecePlan {
+ public:
+  PiecePlan(std::uint64_t start, std::uint64_t end, std::size_t pieceBytes)
+      : start_(start), end_(end), pieceBytes_(PieceBytes(end - start, pieceBytes)) {
+    const std::uint64_t length = end - start;
+    count_ = length / pieceBytes_ + (length % pieceBytes_ != 0 ? 1 : 0);
+  }
+
+  std::uint64_t Count() const { return count_; }
+  std::uint64_t End() const { return end_; }
+  std::uint64_t NominalStart(std::uint64_t piece) const { return start_ + piece * pieceBytes_; }
+  bool IsLast(std::uint64_t piece) const { return piece + 1 == count_; }
+
+ private:
+  static std::uint64_t PieceBytes(std::uint64_t length, std::size_t wanted) {
+    if (wanted > 0) return wanted;
+    return std::clamp(length / (kThreads * kPiecesPerThread), kMinPieceBytes, kMaxPieceBytes);
+  }
+
+  std::uint64_t start_;
+  std::uint64_t end_;
+  std::uint64_t pieceBytes_;
+  std::uint64_t count_ = 0;
+};
+
+// The shown lines of one piece, kept until its turn to go out; reused piece after piece.
+class PieceLines final : public ShownLineSink {
+ public:
+  char* LineRoom(std::size_t bytes) override {
+    if (capacity_ - used_ < bytes) Grow(used_ + bytes);
+    return lines_.get() + used_;
+  }
+  void EndLine(std::size_t length) override { used_ += length; }
+
+  std::string_view Lines() const { return {lines_.get(), used_}; }
+  void Clear() { used_ = 0; }
+
+ private:
+  void Grow(std::size_t needed) {
+    const std::size_t capacity = std::max(needed, 2 * capacity_);
+    auto lines = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used_ > 0) std::memcpy(lines.get(), lines_.get(), used_);
+    lines_ = std::move(lines);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> lines_;  // room never written costs no memory
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
+};
+
+// What became of a piece.
+struct PieceEnd {
+  bool bodyEnded = false;  // nothing after this piece is shown
+  std::int32_t error = 0;  // the failed read that ended it
+};
+
+// Where a piece starts: just after the first LF at or after an offset.
+struct PieceStart {
+  std::uint64_t offset = 0;
+  bool dataEnded = false;  // the data ended before an LF was found
+  std::int32_t error = 0;
+};
+
+// One thread's reading: its block of bytes and the lines of its current piece.
+class PieceReader {
+ public:
+  PieceReader(ReportBytes& bytes, std::size_t blockBytes)
+      : bytes_(bytes), block_(std::make_unique_for_overwrite<char[]>(blockBytes)), blockBytes_(blockBytes) {}
+
+  // Reads piece `piece` of `plan` into Lines(). Gives up early, with nothing to show,
+  // once `abandon` is set.
+  PieceEnd Read(const PiecePlan& plan, std::uint64_t piece, const std::atomic<bool>& abandon) {
+    lines_.Clear();
+    std::uint64_t offset = plan.NominalStart(0);
+    if (piece > 0) {
+      const PieceStart start = StartAfterLineEnd(plan.NominalStart(piece), plan.End());
+      if (start.error != 0 || start.dataEnded) return {true, start.error};
+      offset = start.offset;
+    }
+    // The piece goes on to the first LF from here on, where the next one starts.
+    const std::uint64_t stretchFrom = plan.IsLast(piece) ? plan.End() : plan.NominalStart(piece + 1);
+    // A line longer than the piece: its LF starts the next piece as well.
+    if (offset > stretchFrom) return {};
+    ReportBodyReader reader(lines_);
+    while (offset < plan.End()) {
+      if (abandon.load(std::memory_order_relaxed)) return {true, 0};
+      const ReportBytes::Read got = ReadBlock(offset, plan.End());
+      if (got.error != 0) {
+        reader.Finish();
+        return {true, got.error};
+      }
+      if (got.bytes == 0) break;
+      std::string_view bytes(block_.get(), got.bytes);
+      bool pieceDone = false;
+      if (offset + got.bytes > stretchFrom) {
+        const std::size_t from = stretchFrom > offset ? static_cast<std::size_t>(stretchFrom - offset) : 0;
+        if (const void* lf = std::memchr(bytes.data() + from, '\n', bytes.size() - from)) {
+          bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1);
+          pieceDone = true;
+        }
+      }
+      if (!reader.Feed(bytes)) return {true, 0};
+      if (pieceDone) return {};
+      offset += got.bytes;
+    }
+    reader.Finish();
+    return {true, 0};
+  }
+
+  std::string_view Lines() const { return lines_.Lines(); }
+
+ private:
+  ReportBytes::Read ReadBlock(std::uint64_t offset, std::uint64_t end) {
+    const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(blockBytes_, end - offset));
+    return bytes_.ReadAt(offset, {block_.get(), size});
+  }
+
+  PieceStart StartAfterLineEnd(std::uint64_t from, std::uint64_t end) {
+    for (std::uint64_t offset = from; offset < end;) {
+      const ReportBytes::Read got = ReadBlock(offset, end);
+      if (got.error != 0) return {offset, false, got.error};
+      if (got.bytes == 0) return {offset, true, 0};
+      if (const void* lf = std::memchr(block_.get(), '\n', got.bytes)) {
+        return {offset + static_cast<std::uint64_t>(static_cast<const char*>(lf) - block_.get()) + 1, false, 0};
+      }
+      offset += got.bytes;
+    }
+    return {end, true, 0};
+  }
+
+  ReportBytes& bytes_;
+  std::unique_ptr<char[]> block_;
+  std::size_t blockBytes_;
+  PieceLines lines_;
+};
+
+// Hands the pieces' lines to the output one piece at a time, in the file's order, and
+// none after the piece that ended the body.
+class InFileOrder {
+ public:
+  explicit InFileOrder(ReportOutput& output) : output_(output) {}
+
+  // Waits for the turn of piece `piece`, then shows its lines unless the body ended
+  // before it. Once it has ended no turn is waited for: a piece taken by the other
+  // thread may never be handed over.
+  void Hand(std::uint64_t piece, std::string_view lines, const PieceEnd& end) {
+    std::unique_lock lock(mutex_);
+    turnCame_.wait(lock, [&] { return turn_ == piece || ended_.load(std::memory_order_relaxed); });
+    if (!ended_.load(std::memory_order_relaxed)) {
+      // An empty hand-over would count as the body's first lines.
+      if (!lines.empty()) output_.AppendLines(lines);
+      if (end.bodyEnded) {
+        error_ = end.error;
+        ended_.store(true, std::memory_order_relaxed);
+      }
+    }
+    ++turn_;
+    turnCame_.notify_all();
+  }
+
+  // Set once a piece has ended the body: the pieces still being read are not wanted.
+  const std::atomic<bool>& Ended() const { return ended_; }
+  std::int32_t Error() {
+    std::scoped_lock lock(mutex_);
+    return error_;
+  }
+
+ private:
+  ReportOutput& output_;
+  std::mutex mutex_;
+  std::condition_variable turnCame_;
+  std::uint64_t turn_ = 0;
+  std::int32_t error_ = 0;
+  std::atomic<bool> ended_ = false;
+};
+
+}  // namespace
+
+std::int32_t ReadBodyInPieces(ReportBytes& bytes, std::uint64_t start, std::uint64_t end, ReportOutput& output,
+                              const BodyPieceSizes& sizes) {
+  if (start >= end) return 0;
+  const PiecePlan plan(start, end, sizes.pieceBytes);
+  InFileOrder order(output);
+  std::atomic<std::uint64_t> next = 0;
+  const auto readPieces = [&] {
+    PieceReader reader(bytes, sizes.blockBytes);
+    for (std::uint64_t piece = next++; piece < plan.Count() && !order.Ended(); piece = next++) {
+      const PieceEnd outcome = reader.Read(plan, piece, order.Ended());
+      order.Hand(piece, reader.Lines(), outcome);
+    }
+  };
+  if (plan.Count() == 1) {
+    readPieces();
+  } else {
+    std::jthread other(readPieces);
+    readPieces();
+  }
+  return order.Error();
+}
+
+}  // namespace vor::viewer
