@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint64_t kPiecesPerThread = 8;
 constexpr std::uint64_t kThreads = 2;
 constexpr std::uint64_t kMinPieceBytes = 256 * 1024;
-constexpr std::uint64_t kMaxPieceBytes = 4 * 1024 * 1024;
+constexpr std::uint64_t kMaxPieceBytes = 1024 * 1024;
 
 // The body cut at nominal offsets; a piece really starts just after the first LF at or
 // after its nominal start, and ends where the next one starts.

@@ -30,7 +30,7 @@ struct BodyPieceSizes {
   // The length of a piece before it is stretched to its next line end; 0: a size
   // taken from the body's length, so that both threads get many pieces.
   std::size_t pieceBytes = 0;
-  std::size_t blockBytes = 1024 * 1024;  // read at a time
+  std::size_t blockBytes = 256 * 1024;  // read at a time
 };
 
 // Shows the body in `bytes` from `start` to `end` (the file's length when it was
