@@ -160,7 +160,8 @@ TEST_F(PrintReportTest, PrintsTheTextTheWindowLoads) {
       {"large, an end marker near the end", Header() + big + marker + big.substr(0, 1000)},
       {"large, 1A in the middle", Header() + big.substr(0, big.size() / 2) + "\x1A" + big},
       {"large, 1A in a line near the start", Header() + "ab\x1A" + big},
-      {"a line of 3 MB across the middle", Header() + "krotki\r\n" + std::string(3 * 1024 * 1024, '\xC4') + "\r\nnastepny\r\n"},
+      {"a line of 3 MB across the middle",
+       Header() + "krotki\r\n" + std::string(3 * 1024 * 1024, '\xC4') + "\r\nnastepny\r\n"},
       {"lines of one byte", Header() + std::string(2 * 1024 * 1024, '\n') + "x\n"},
   };
   for (const auto& c : cases) {

@@ -102,7 +102,7 @@ std::vector<std::string> Bodies() {
       "wynik 1\r\nwynik 2\r\nwynik 3\r\n",
       "x\n" + kMarker + "\npo znaczniku\n",
       "xxxxxxx\n" + kMarker + " dalej\nnie\n",
-      "1\n2\n3\n\x1A" "4\n5\n",
+      "1\n2\n3\n\x1A"s + "4\n5\n",
       "1\n2\n3\n4\n5\n6\n7\n8\n9\n\x1A",
       "krotki\n" + std::string(300, 'd') + "\nkoniec bez LF",
       "\r\r\n\r\nVOR> REAL> 3.5\r\n\xDA\xC4\xC4\xBF\r\n \xB3 \xB9 \xB3 \r\nPodaj WIERSZ\r\nUwaga!!\r\n",
