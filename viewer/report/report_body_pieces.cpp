@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "viewer/report/report_body_reader.h"
@@ -216,12 +217,16 @@ std::int32_t ReadBodyInPieces(ReportBytes& bytes, std::uint64_t start, std::uint
       order.Hand(piece, reader.Lines(), outcome);
     }
   };
-  if (plan.Count() == 1) {
-    readPieces();
-  } else {
-    std::jthread other(readPieces);
-    readPieces();
+  std::jthread other;
+  if (plan.Count() > 1) {
+    try {
+      other = std::jthread(readPieces);
+    } catch (const std::system_error&) {
+      // No second thread to be had: this one reads every piece.
+    }
   }
+  readPieces();
+  if (other.joinable()) other.join();
   return order.Error();
 }
 
