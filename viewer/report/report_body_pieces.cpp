@@ -4,11 +4,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "viewer/report/report_body_reader.h"
 
@@ -53,6 +56,19 @@ class PiecePlan {
 // The shown lines of one piece, kept until its turn to go out; reused piece after piece.
 class PieceLines final : public ShownLineSink {
  public:
+  PieceLines() = default;
+  PieceLines(PieceLines&& other) noexcept
+      : lines_(std::move(other.lines_)),
+        capacity_(std::exchange(other.capacity_, 0)),
+        used_(std::exchange(other.used_, 0)) {}
+  PieceLines& operator=(PieceLines&& other) noexcept {
+    lines_ = std::move(other.lines_);
+    capacity_ = std::exchange(other.capacity_, 0);
+    used_ = std::exchange(other.used_, 0);
+    return *this;
+  }
+  ~PieceLines() override = default;
+
   char* LineRoom(std::size_t bytes) override {
     if (capacity_ - used_ < bytes) Grow(used_ + bytes);
     return lines_.get() + used_;
@@ -95,10 +111,10 @@ class PieceReader {
   PieceReader(ReportBytes& bytes, std::size_t blockBytes)
       : bytes_(bytes), block_(std::make_unique_for_overwrite<char[]>(blockBytes)), blockBytes_(blockBytes) {}
 
-  // Reads piece `piece` of `plan` into Lines(). Gives up early, with nothing to show,
+  // Reads piece `piece` of `plan` into `lines`. Gives up early, with nothing to show,
   // once `abandon` is set.
-  PieceEnd Read(const PiecePlan& plan, std::uint64_t piece, const std::atomic<bool>& abandon) {
-    lines_.Clear();
+  PieceEnd Read(const PiecePlan& plan, std::uint64_t piece, const std::atomic<bool>& abandon, PieceLines& lines) {
+    lines.Clear();
     std::uint64_t offset = plan.NominalStart(0);
     if (piece > 0) {
       const PieceStart start = StartAfterLineEnd(plan.NominalStart(piece), plan.End());
@@ -109,7 +125,7 @@ class PieceReader {
     const std::uint64_t stretchFrom = plan.IsLast(piece) ? plan.End() : plan.NominalStart(piece + 1);
     // A line longer than the piece: its LF starts the next piece as well.
     if (offset > stretchFrom) return {};
-    ReportBodyReader reader(lines_);
+    ReportBodyReader reader(lines);
     while (offset < plan.End()) {
       if (abandon.load(std::memory_order_relaxed)) return {true, 0};
       const ReportBytes::Read got = ReadBlock(offset, plan.End());
@@ -135,8 +151,6 @@ class PieceReader {
     return {true, 0};
   }
 
-  std::string_view Lines() const { return lines_.Lines(); }
-
  private:
   ReportBytes::Read ReadBlock(std::uint64_t offset, std::uint64_t end) {
     const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(blockBytes_, end - offset));
@@ -159,31 +173,23 @@ class PieceReader {
   ReportBytes& bytes_;
   std::unique_ptr<char[]> block_;
   std::size_t blockBytes_;
-  PieceLines lines_;
 };
 
-// Hands the pieces' lines to the output one piece at a time, in the file's order, and
-// none after the piece that ended the body.
+// Hands the pieces' lines to the output in the file's order, and none after the piece
+// that ended the body. A piece read before its turn is held, and its thread goes on
+// to the next one: whichever thread hands over the piece whose turn it is shows it and
+// every held piece after it. Only when too many pieces are held does a thread wait.
 class InFileOrder {
  public:
   explicit InFileOrder(ReportOutput& output) : output_(output) {}
 
-  // Waits for the turn of piece `piece`, then shows its lines unless the body ended
-  // before it. Once it has ended no turn is waited for: a piece taken by the other
-  // thread may never be handed over.
-  void Hand(std::uint64_t piece, std::string_view lines, const PieceEnd& end) {
+  // Takes the lines of piece `piece`; returns an emptied buffer for the next one.
+  PieceLines Hand(std::uint64_t piece, PieceLines lines, const PieceEnd& end) {
     std::unique_lock lock(mutex_);
-    turnCame_.wait(lock, [&] { return turn_ == piece || ended_.load(std::memory_order_relaxed); });
-    if (!ended_.load(std::memory_order_relaxed)) {
-      // An empty hand-over would count as the body's first lines.
-      if (!lines.empty()) output_.AppendLines(lines);
-      if (end.bodyEnded) {
-        error_ = end.error;
-        ended_.store(true, std::memory_order_relaxed);
-      }
-    }
-    ++turn_;
-    turnCame_.notify_all();
+    roomMade_.wait(lock, [&] { return held_.size() < kMaxHeld || piece == turn_ || Over(); });
+    held_.emplace(piece, Held{std::move(lines), end});
+    if (!showing_) ShowHeld(lock);
+    return SpareLines();
   }
 
   // Set once a piece has ended the body: the pieces still being read are not wanted.
@@ -194,10 +200,57 @@ class InFileOrder {
   }
 
  private:
+  // Pieces of about a megabyte each.
+  static constexpr std::size_t kMaxHeld = 4;
+
+  struct Held {
+    PieceLines lines;
+    PieceEnd end;
+  };
+
+  bool Over() const { return ended_.load(std::memory_order_relaxed); }
+
+  // Shows the held pieces from the one whose turn it is on, as long as they follow one
+  // another; the lock is let go while the lines are written.
+  void ShowHeld(std::unique_lock<std::mutex>& lock) {
+    showing_ = true;
+    for (auto next = held_.find(turn_); next != held_.end() && !Over(); next = held_.find(turn_)) {
+      Held piece = std::move(next->second);
+      held_.erase(next);
+      lock.unlock();
+      // An empty hand-over would count as the body's first lines.
+      if (!piece.lines.Lines().empty()) output_.AppendLines(piece.lines.Lines());
+      lock.lock();
+      if (piece.end.bodyEnded) {
+        error_ = piece.end.error;
+        ended_.store(true, std::memory_order_relaxed);
+      }
+      ++turn_;
+      spare_.push_back(std::move(piece.lines));
+      roomMade_.notify_all();
+    }
+    if (Over()) {
+      for (auto& [number, piece] : held_) spare_.push_back(std::move(piece.lines));
+      held_.clear();
+    }
+    showing_ = false;
+  }
+
+  PieceLines SpareLines() {
+    if (spare_.empty()) return {};
+    PieceLines lines = std::move(spare_.back());
+    spare_.pop_back();
+    lines.Clear();
+    return lines;
+  }
+
   ReportOutput& output_;
   std::mutex mutex_;
-  std::condition_variable turnCame_;
-  std::uint64_t turn_ = 0;
+  std::condition_variable roomMade_;
+  std::map<std::uint64_t, Held> held_;
+  std::vector<PieceLines> spare_;  // buffers written out, for pieces to come
+  std::uint64_t turn_ = 0;         // the next piece to show
+  bool showing_ = false;           // a thread is showing the held pieces
   std::int32_t error_ = 0;
   std::atomic<bool> ended_ = false;
 };
@@ -212,9 +265,10 @@ std::int32_t ReadBodyInPieces(ReportBytes& bytes, std::uint64_t start, std::uint
   std::atomic<std::uint64_t> next = 0;
   const auto readPieces = [&] {
     PieceReader reader(bytes, sizes.blockBytes);
+    PieceLines lines;
     for (std::uint64_t piece = next++; piece < plan.Count() && !order.Ended(); piece = next++) {
-      const PieceEnd outcome = reader.Read(plan, piece, order.Ended());
-      order.Hand(piece, reader.Lines(), outcome);
+      const PieceEnd outcome = reader.Read(plan, piece, order.Ended(), lines);
+      lines = order.Hand(piece, std::move(lines), outcome);
     }
   };
   std::jthread other;
