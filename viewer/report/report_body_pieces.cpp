@@ -98,11 +98,13 @@ struct PieceEnd {
   std::int32_t error = 0;  // the failed read that ended it
 };
 
-// Where a piece starts: just after the first LF at or after an offset.
+// Where a piece starts: just after the first LF from its nominal start on. A piece with
+// no LF before the next one's nominal start is empty: that LF, if any, starts the next.
 struct PieceStart {
-  std::uint64_t offset = 0;
-  bool dataEnded = false;  // the data ended before an LF was found
-  std::int32_t error = 0;
+  enum class Kind { AfterLineEnd, Empty, DataEnded, Failed };
+  Kind kind = Kind::Empty;
+  std::uint64_t offset = 0;  // for AfterLineEnd
+  std::int32_t error = 0;    // for Failed
 };
 
 // One thread's reading: its block of bytes and the lines of its current piece.
@@ -115,16 +117,18 @@ class PieceReader {
   // once `abandon` is set.
   PieceEnd Read(const PiecePlan& plan, std::uint64_t piece, const std::atomic<bool>& abandon, PieceLines& lines) {
     lines.Clear();
+    // The piece goes on to the first LF from the next one's nominal start on.
+    const std::uint64_t stretchFrom = plan.IsLast(piece) ? plan.End() : plan.NominalStart(piece + 1);
     std::uint64_t offset = plan.NominalStart(0);
     if (piece > 0) {
-      const PieceStart start = StartAfterLineEnd(plan.NominalStart(piece), plan.End());
-      if (start.error != 0 || start.dataEnded) return {true, start.error};
-      offset = start.offset;
+      const PieceStart start = Start(plan.NominalStart(piece), stretchFrom);
+      switch (start.kind) {
+        case PieceStart::Kind::AfterLineEnd: offset = start.offset; break;
+        case PieceStart::Kind::Empty: return {};
+        case PieceStart::Kind::DataEnded: return {true, 0};
+        case PieceStart::Kind::Failed: return {true, start.error};
+      }
     }
-    // The piece goes on to the first LF from here on, where the next one starts.
-    const std::uint64_t stretchFrom = plan.IsLast(piece) ? plan.End() : plan.NominalStart(piece + 1);
-    // A line longer than the piece: its LF starts the next piece as well.
-    if (offset > stretchFrom) return {};
     ReportBodyReader reader(lines);
     while (offset < plan.End()) {
       if (abandon.load(std::memory_order_relaxed)) return {true, 0};
@@ -157,17 +161,19 @@ class PieceReader {
     return bytes_.ReadAt(offset, {block_.get(), size});
   }
 
-  PieceStart StartAfterLineEnd(std::uint64_t from, std::uint64_t end) {
-    for (std::uint64_t offset = from; offset < end;) {
-      const ReportBytes::Read got = ReadBlock(offset, end);
-      if (got.error != 0) return {offset, false, got.error};
-      if (got.bytes == 0) return {offset, true, 0};
+  // Looks for the piece's start from `from` up to `limit`.
+  PieceStart Start(std::uint64_t from, std::uint64_t limit) {
+    for (std::uint64_t offset = from; offset < limit;) {
+      const ReportBytes::Read got = ReadBlock(offset, limit);
+      if (got.error != 0) return {PieceStart::Kind::Failed, offset, got.error};
+      if (got.bytes == 0) return {PieceStart::Kind::DataEnded};
       if (const void* lf = std::memchr(block_.get(), '\n', got.bytes)) {
-        return {offset + static_cast<std::uint64_t>(static_cast<const char*>(lf) - block_.get()) + 1, false, 0};
+        const auto at = static_cast<std::uint64_t>(static_cast<const char*>(lf) - block_.get());
+        return {PieceStart::Kind::AfterLineEnd, offset + at + 1};
       }
       offset += got.bytes;
     }
-    return {end, true, 0};
+    return {PieceStart::Kind::Empty};
   }
 
   ReportBytes& bytes_;
