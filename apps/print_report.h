@@ -1,6 +1,6 @@
 #pragma once
-// RaportVOR --print: the report of a task, loaded as the window loads it, written as
-// UTF-8 lines to a stream.
+// RaportVOR --print: the report of a task, the lines the window loads, written as UTF-8
+// lines to a stream (straight to its descriptor when it has one).
 #include <cstdio>
 #include <string>
 

@@ -81,4 +81,13 @@ std::array<std::string, kReportBannerLines> ReportBanner(const std::string& task
           std::string(70, '=')};
 }
 
+std::string ReportBannerText(const std::string& taskName, const QDateTime& loadedAt, const QLocale& locale) {
+  std::string text;
+  for (const std::string& line : ReportBanner(taskName, loadedAt, locale)) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace vor::viewer

@@ -31,4 +31,7 @@ inline constexpr int kReportBannerLines = 3;
 std::array<std::string, kReportBannerLines> ReportBanner(const std::string& taskName, const QDateTime& loadedAt,
                                                          const QLocale& locale);
 
+// The same lines as the report's first text: each ends with '\n'.
+std::string ReportBannerText(const std::string& taskName, const QDateTime& loadedAt, const QLocale& locale);
+
 }  // namespace vor::viewer

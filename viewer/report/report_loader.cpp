@@ -87,15 +87,6 @@ void ReadBody(TextFile& report, ShownLineSink& sink) {
   body.Finish();
 }
 
-void AppendBanner(ReportOutput& output, const std::string& taskName, const QDateTime& loadedAt) {
-  std::string lines;
-  for (const std::string& line : ReportBanner(taskName, loadedAt, QLocale::system())) {
-    lines += line;
-    lines += '\n';
-  }
-  output.AppendLines(lines);
-}
-
 }  // namespace
 
 QDateTime CurrentLocalTime() { return QDateTime::currentDateTime(); }
@@ -124,7 +115,7 @@ std::int32_t LoadReport(ViewerState& state, ReportOutput& output, const LocalClo
     return io.Take();
   }
   output.Clear();
-  AppendBanner(output, state.TaskName, clock());
+  output.AppendLines(ReportBannerText(state.TaskName, clock(), QLocale::system()));
   for (int i = 0; i < ReportHeaderLines; ++i) report.SkipLine();
 
   // An output that keeps a ReportText gets the lines written straight into it, which

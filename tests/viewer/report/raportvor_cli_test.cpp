@@ -8,11 +8,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "apps/print_report.h"
 #include "apps/raportvor_command_line.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/unprivileged_child.h"
+#include "viewer/report/report_loader.h"
+#include "viewer/report/report_text.h"
 
 using namespace vor::apps;
 
@@ -110,6 +114,67 @@ TEST_F(PrintReportTest, AReportNamedInOtherLettersIsFound) {
     Capture out, err;
     EXPECT_EQ(PrintReport(PathOf(task), out.get(), err.get(), FirstLoad), 0);
     EXPECT_TRUE(out.Text().ends_with("\nwynik 42\n")) << out.Text();
+    EXPECT_EQ(err.Text(), "");
+  }
+}
+
+// Solver-like lines, `bytes` of them at least: prompts, numbers, frames, bars, blank
+// lines, interaction lines, Polish letters, now and then a CR alone or a NUL.
+std::string MixedBody(std::size_t bytes, unsigned seed) {
+  static const std::vector<std::string> kLines = {
+      "VOR> WCZYTAJ most.dane\r\n",
+      "  REAL> 1.25000E+03\r\n",
+      "INTEGER> 3 REAL> -7.50000E-01\r\n",
+      "Podaj WIERSZ nr 2 macierzy\r\n",
+      "   \xDA\xC4\xC4\xC4\xC4\xBF\r\n   \xB3 x1 = 2.0 \xB3\r\n   \xC0\xC4\xC4\xC4\xC4\xD9\r\n",
+      "\r\n\r\n",
+      "Uwaga!! Wyznacznik bliski zera\r\n",
+      " \xB3 Wynik oblicze\xF1 \xB3 4.2 \xB3\r\n",
+      "  1.00000E+00   -2.50000E-01   3.14159E+00\r\n",
+      "linia\rz CR w srodku\r\n",
+      std::string("NUL\0w linii\n", 13),
+  };
+  std::mt19937 random(seed);
+  std::string body;
+  while (body.size() < bytes) body += kLines[random() % kLines.size()];
+  return body;
+}
+
+// The printed report is the text the window loads, byte for byte, whatever the body
+// holds and wherever the printer cuts it into pieces to read them side by side.
+TEST_F(PrintReportTest, PrintsTheTextTheWindowLoads) {
+  const std::string marker = std::string(vor::viewer::ReportEndMarkers[1]) + " most.vor\r\n";
+  const std::string big = MixedBody(3 * 1024 * 1024, 1);
+  const struct {
+    const char* name;
+    std::string report;
+  } cases[] = {
+      {"header only", Header()},
+      {"a header cut short", "naglowek 1\r\nnaglowek 2"},
+      {"1A in the header", "naglowek 1\r\n\x1Anaglowek 2\r\n" + Header() + "wynik\r\n"},
+      {"one line without LF", Header() + "wynik \xB9"},
+      {"small", Header() + MixedBody(2000, 2) + marker + "nie pokazywany\r\n"},
+      {"large", Header() + big},
+      {"large, without LF at the end", Header() + big + "ostatni wiersz"},
+      {"large, an end marker in the middle", Header() + big.substr(0, big.size() / 2) + marker + big},
+      {"large, an end marker near the end", Header() + big + marker + big.substr(0, 1000)},
+      {"large, 1A in the middle", Header() + big.substr(0, big.size() / 2) + "\x1A" + big},
+      {"large, 1A in a line near the start", Header() + "ab\x1A" + big},
+      {"a line of 3 MB across the middle",
+       Header() + "krotki\r\n" + std::string(3 * 1024 * 1024, '\xC4') + "\r\nnastepny\r\n"},
+      {"lines of one byte", Header() + std::string(2 * 1024 * 1024, '\n') + "x\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("most.rpt", c.report);
+    vor::viewer::SetTaskFile(state_, PathOf("most.vor"));
+    vor::viewer::ReportText loaded;
+    ASSERT_EQ(vor::viewer::LoadReport(state_, loaded, FirstLoad), 0);
+    Capture out, err;
+    EXPECT_EQ(PrintReport(PathOf("most.vor"), out.get(), err.get(), FirstLoad), 0);
+    const std::string printed = out.Text();
+    EXPECT_EQ(printed.size(), loaded.Bytes().size());
+    EXPECT_TRUE(printed == loaded.Bytes()) << "the printed text differs from the loaded one";
     EXPECT_EQ(err.Text(), "");
   }
 }
