@@ -73,7 +73,7 @@ class PieceLines final : public ShownLineSink {
     if (capacity_ - used_ < bytes) Grow(used_ + bytes);
     return lines_.get() + used_;
   }
-  void EndLine(std::size_t length) override { used_ += length; }
+  void EndLine(std::size_t length, std::uint64_t /*rawStart*/) override { used_ += length; }
 
   std::string_view Lines() const { return {lines_.get(), used_}; }
   void Clear() { used_ = 0; }
@@ -129,7 +129,7 @@ class PieceReader {
         case PieceStart::Kind::Failed: return {true, start.error};
       }
     }
-    ReportBodyReader reader(lines);
+    ReportBodyReader reader(lines, offset);
     while (offset < plan.End()) {
       if (abandon.load(std::memory_order_relaxed)) return {true, 0};
       const ReportBytes::Read got = ReadBlock(offset, plan.End());
