@@ -128,14 +128,21 @@ std::vector<std::uint32_t> Property32(xcb_connection_t* connection, xcb_window_t
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-// The answers to the pings of one phase.
+// The answers to the pings of one phase. Serials go on from the phase before, so that a
+// late answer to one of its pings is not taken for an answer in this one.
 class PingLog {
  public:
-  void Sent(Clock::time_point at) { sent_.push_back(at), answered_.emplace_back(); }
-  void Answered(std::uint32_t serial, Clock::time_point at) {
-    if (serial < answered_.size() && !answered_[serial]) answered_[serial] = at;
+  explicit PingLog(std::uint32_t firstSerial = 0) : firstSerial_(firstSerial) {}
+  void Sent(Clock::time_point at) {
+    sent_.push_back(at);
+    answered_.emplace_back();
   }
-  std::uint32_t NextSerial() const { return static_cast<std::uint32_t>(sent_.size()); }
+  void Answered(std::uint32_t serial, Clock::time_point at) {
+    if (serial < firstSerial_) return;
+    const std::size_t index = serial - firstSerial_;
+    if (index < answered_.size() && !answered_[index]) answered_[index] = at;
+  }
+  std::uint32_t NextSerial() const { return firstSerial_ + static_cast<std::uint32_t>(sent_.size()); }
   bool AllAnswered() const {
     return std::all_of(answered_.begin(), answered_.end(), [](const auto& a) { return a.has_value(); });
   }
@@ -157,6 +164,7 @@ class PingLog {
   }
 
  private:
+  std::uint32_t firstSerial_;
   std::vector<Clock::time_point> sent_;
   std::vector<std::optional<Clock::time_point>> answered_;
 };
@@ -213,7 +221,7 @@ class Probe {
   // Runs the follow command, then until the program has been quiet for the quiet time
   // after it ended, pinging all along.
   int Follow() {
-    log_ = PingLog{};
+    log_ = PingLog(log_.NextSerial());
     const long long ticksBefore = ticks_;
     const Clock::time_point begun = Clock::now();
     const char* shell[] = {"/bin/sh", "-c", options_.follow.c_str(), nullptr};
