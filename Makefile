@@ -54,9 +54,12 @@ release: deps
 fuzz: deps
 	BUILD_FUZZ=$(BUILD_FUZZ) JOBS=$(JOBS) ./fuzz/run-fuzzers
 
+# Measures, never asserts. The window bench installs its own packages (Xvfb, glogg, the
+# X headers) through scripts/install-bench-deps on first use; `make test` needs none of them.
 bench: build
 	bench/run-bench $(BUILD)
 	bench/startup-bench $(BUILD)
+	bench/window-bench $(BUILD)
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \

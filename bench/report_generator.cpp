@@ -1,9 +1,11 @@
 // Writes solver-like run reports for the benchmark: a 14-line header, commands and
 // prompts, numbers, frames drawn with DOS box bytes, bars, blank lines, a last line
-// found nowhere else, an end marker near the end. Or a report whose body is one long
-// line of prompts or of box bytes.
+// found nowhere else, an end marker near the end. Or the same report still being
+// written: no last lines, no end marker, no end-of-data byte, so that lines appended
+// later are shown. Or a report whose body is one long line of prompts or of box bytes.
 //
 //   vor_bench_report report SIZE_MB FILE
+//   vor_bench_report unfinished-report SIZE_MB FILE
 //   vor_bench_report prompt-line SIZE_MB FILE
 //   vor_bench_report box-line SIZE_MB FILE
 #include <cstdio>
@@ -73,7 +75,7 @@ bool Write(std::FILE* file, std::string_view bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
-bool WriteReport(std::FILE* file, std::size_t size) {
+bool WriteReport(std::FILE* file, std::size_t size, bool finished) {
   std::mt19937 random(1250);
   std::string chunk = Header();
   std::size_t written = 0;
@@ -85,7 +87,7 @@ bool WriteReport(std::FILE* file, std::size_t size) {
     written += chunk.size();
     chunk.clear();
   }
-  return Write(file, chunk + Tail());
+  return Write(file, finished ? chunk + Tail() : chunk);
 }
 
 // One line of `piece` repeated to about `size` bytes, between `head` and "koniec".
@@ -102,7 +104,7 @@ bool WriteLongLine(std::FILE* file, std::size_t size, std::string_view head, std
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s report|prompt-line|box-line SIZE_MB FILE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s report|unfinished-report|prompt-line|box-line SIZE_MB FILE\n", argv[0]);
     return 2;
   }
   const std::string_view kind = argv[1];
@@ -114,7 +116,9 @@ int main(int argc, char** argv) {
   }
   bool ok = false;
   if (kind == "report") {
-    ok = WriteReport(file, size);
+    ok = WriteReport(file, size, true);
+  } else if (kind == "unfinished-report") {
+    ok = WriteReport(file, size, false);
   } else if (kind == "prompt-line") {
     // Starts with text so that the line is filtered rather than taken for the end marker.
     ok = WriteLongLine(file, size, "wynik ", "VOR> REAL> VOVOR>R> INTEGER> 1 ", "");
