@@ -56,6 +56,11 @@ std::string IndexedReport::Text(std::size_t from, std::size_t to) const {
   return text;
 }
 
+IndexedReport::IndexedReport(IndexedReportSnapshot snapshot) {
+  SetBanner(std::move(snapshot.banner));
+  body_ = std::move(snapshot.body);
+}
+
 void IndexedReport::Clear() { Clear(rows_.Metrics()); }
 
 void IndexedReport::Clear(RowMetrics metrics) {

@@ -42,6 +42,11 @@ class IndexedReport final : public ReportModel {
   static constexpr std::size_t kBlockLines = 64;
   static constexpr std::size_t kCachedBlocks = 8;
 
+  IndexedReport() = default;
+  // The lines of a snapshot, read over its own descriptor: a search on a worker reads
+  // them there, sharing nothing with the window's model. Rows are not measured.
+  explicit IndexedReport(IndexedReportSnapshot snapshot);
+
   std::size_t LineCount() const override { return banner_.size() + body_.LineCount(); }
   std::size_t Size() const override { return bannerBytes_ + static_cast<std::size_t>(body_.Bytes()); }
   std::size_t LineStart(std::size_t line) const override;

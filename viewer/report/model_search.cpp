@@ -20,11 +20,19 @@ std::size_t NextLineStart(const ReportModel& text, std::size_t line) {
 
 }  // namespace
 
+// False when the search is to stop; otherwise tells how far it has got.
+bool GoOn(const SearchControl& control, std::size_t done, std::size_t total) {
+  if (control.stop.stop_requested()) return false;
+  if (control.progress && total != 0) control.progress(static_cast<double>(done) / static_cast<double>(total));
+  return true;
+}
+
 std::optional<TextMatch> FindForwardIn(const ReportModel& text, std::string_view needle, std::size_t from,
-                                       bool matchCase) {
+                                       bool matchCase, const SearchControl& control) {
   if (!Searchable(text, needle) || from >= text.Size()) return std::nullopt;
   for (std::size_t line = text.LineAt(from); line < text.LineCount();) {
     const std::size_t start = text.LineStart(line);
+    if (!GoOn(control, start, text.Size())) return std::nullopt;
     const std::size_t last = text.LineAt(std::min(text.Size() - 1, start + kBlockBytes));
     const std::string block = text.Text(start, NextLineStart(text, last));
     if (std::optional<TextMatch> match = FindForward(block, needle, from - std::min(from, start), matchCase)) {
@@ -37,7 +45,7 @@ std::optional<TextMatch> FindForwardIn(const ReportModel& text, std::string_view
 }
 
 std::optional<TextMatch> FindBackwardIn(const ReportModel& text, std::string_view needle, std::size_t before,
-                                        bool matchCase) {
+                                        bool matchCase, const SearchControl& control) {
   if (!Searchable(text, needle)) return std::nullopt;
   before = std::min(before, text.Size());
   // The line that holds `before` is read whole: a match starting before it may reach past it.
@@ -45,6 +53,7 @@ std::optional<TextMatch> FindBackwardIn(const ReportModel& text, std::string_vie
     const std::size_t end = NextLineStart(text, last);
     const std::size_t first = text.LineAt(end - 1 - std::min(end - 1, kBlockBytes));
     const std::size_t start = text.LineStart(first);
+    if (!GoOn(control, text.Size() - end, text.Size())) return std::nullopt;
     const std::string block = text.Text(start, end);
     if (std::optional<TextMatch> match = FindBackward(block, needle, std::min(before, end) - start, matchCase)) {
       match->offset += start;
@@ -53,6 +62,21 @@ std::optional<TextMatch> FindBackwardIn(const ReportModel& text, std::string_vie
     if (first == 0) return std::nullopt;
     last = first - 1;
   }
+}
+
+FoundText FindAround(const ReportModel& text, std::string_view needle, std::size_t selectionStart,
+                     std::size_t selectionEnd, bool matchCase, bool forward, const SearchControl& control) {
+  FoundText found;
+  found.match = forward ? FindForwardIn(text, needle, selectionEnd, matchCase, control)
+                        : FindBackwardIn(text, needle, selectionStart, matchCase, control);
+  if (!found.match && !control.stop.stop_requested()) {
+    found.wrapped = true;
+    found.match = forward ? FindForwardIn(text, needle, 0, matchCase, control)
+                          : FindBackwardIn(text, needle, text.Size(), matchCase, control);
+  }
+  found.stopped = control.stop.stop_requested();
+  if (found.stopped) found.match.reset();
+  return found;
 }
 
 std::vector<TextMatch> MatchesIn(const ReportModel& text, std::string_view needle, std::size_t begin, std::size_t end,

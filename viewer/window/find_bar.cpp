@@ -142,6 +142,8 @@ void FindBar::ShowOutcome(FindOutcome outcome, bool forward) {
   }
 }
 
+void FindBar::ShowSearching(int percent) { message_->setText(QStringLiteral("Szukanie… %1%").arg(percent)); }
+
 bool FindBar::MessageBeside() const { return controls_->indexOf(message_) >= 0; }
 
 int FindBar::WidthForMessageBeside() const {

@@ -31,6 +31,8 @@ class FindBar : public QToolBar {
   void Close();
   // Says in the bar how the last search went.
   void ShowOutcome(FindOutcome outcome, bool forward);
+  // A long search is going on: how much of the report it has gone through.
+  void ShowSearching(int percent);
 
   QLineEdit* Field() const { return field_; }
   // On one line, cut short where it does not fit (OneLineLabel).

@@ -110,6 +110,8 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
   Memo1->setFont(DesignReportFont());
   setCentralWidget(Memo1);
   Memo1->SetModel(&report_);
+  finder_->SearchAway(std::make_unique<ImmediateJobRunner>(),
+                      [this] { return std::make_unique<IndexedReport>(report_.Snapshot()); });
   // A new width or font wraps the lines anew, measured away from the window.
   connect(Memo1, &ReportTextView::RowMetricsChanged, this,
           [this] { loading_->Remeasure(Memo1->WorkerRowMetrics()); });
@@ -134,14 +136,16 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
 
 TRaport_Form::~TRaport_Form() {
   loading_->Stop();
+  finder_->CloseBar();  // stops a search
   Memo1->SetModel(nullptr);  // the memo outlives the report, as a child widget
 }
 
-void TRaport_Form::UseJobRunner(std::unique_ptr<JobRunner> runner) {
+void TRaport_Form::UseJobRunners(const std::function<std::unique_ptr<JobRunner>()>& make) {
   loading_->Stop();
   loading_.reset();
-  runner_ = std::move(runner);
+  runner_ = make();
   loading_ = std::make_unique<ReportLoading>(report_, *runner_);
+  finder_->SearchAway(make(), [this] { return std::make_unique<IndexedReport>(report_.Snapshot()); });
 }
 
 void TRaport_Form::paintEvent(QPaintEvent* event) {
@@ -343,7 +347,8 @@ void TRaport_Form::FormKeyUp(int key) {
 }
 
 void TRaport_Form::closeEvent(QCloseEvent* event) {
-  loading_->Stop();  // a reading in progress ends at once with the window
+  loading_->Stop();  // a reading or a search in progress ends at once with the window
+  finder_->CloseBar();
   if (settingsSavedForClose_ || SaveSettingsForClose()) {
     event->accept();
     return;

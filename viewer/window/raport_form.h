@@ -57,9 +57,9 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
                QWidget* parent = nullptr);
   ~TRaport_Form() override;
 
-  // Where reports are read: at once, on the window's thread, unless the program
-  // gives a runner of another thread.
-  void UseJobRunner(std::unique_ptr<JobRunner> runner);
+  // Where reports are read and searched: at once, on the window's thread, unless the
+  // program gives runners of other threads (`make` makes one for each).
+  void UseJobRunners(const std::function<std::unique_ptr<JobRunner>()>& make);
 
   ReportTextView* Memo1;
   QMenuBar* MainMenu1;

@@ -29,7 +29,7 @@ int RunRaportWindow(int argc, char** argv, std::optional<std::string> task) {
   QtViewerDialogs dialogs;
   TRaport_Form Raport_Form(std::move(task), dialogs);
   // Reports are read away from the window, which stays free however large they are.
-  Raport_Form.UseJobRunner(std::make_unique<ThreadJobRunner>());
+  Raport_Form.UseJobRunners([] { return std::make_unique<ThreadJobRunner>(); });
   Raport_Form.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "viewer/window/report_finder.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -56,7 +57,19 @@ FindBar& ReportFinder::EnsureBar() {
 
 void ReportFinder::OpenBar() { EnsureBar().Open(); }
 
+void ReportFinder::SearchAway(std::unique_ptr<JobRunner> runner, ReportCopy copy) {
+  StopSearch();
+  runner_ = std::move(runner);
+  copy_ = std::move(copy);
+}
+
+void ReportFinder::StopSearch() {
+  runner_->Stop();
+  searching_ = false;
+}
+
 bool ReportFinder::CloseBar() {
+  StopSearch();  // Escape stops a search that goes on
   if (bar_ == nullptr || bar_->isHidden()) return false;
   bar_->Close();
   return true;
@@ -69,7 +82,36 @@ void ReportFinder::FindAgain(bool forward) {
 
 void ReportFinder::Find(bool forward) {
   if (bar_->Needle().isEmpty()) return;
-  const FindOutcome outcome = view_.Find(bar_->Needle(), bar_->MatchCase(), forward);
+  if (!copy_) return Tell(view_.Find(bar_->Needle(), bar_->MatchCase(), forward), forward);
+  const bool matchCase = bar_->MatchCase();
+  view_.SetHighlight(bar_->Needle(), matchCase);
+  const std::size_t start = std::min(view_.Anchor(), view_.Caret());
+  const std::size_t end = std::max(view_.Anchor(), view_.Caret());
+  searching_ = true;
+  // The report is searched in a copy of its own, away from the window, which stays free.
+  runner_->Run([this, copy = std::shared_ptr<ReportModel>(copy_()), needle = bar_->Needle().toStdString(), start,
+                end, matchCase, forward](std::stop_token stop) {
+    int shown = -1;
+    const SearchControl control{.stop = stop, .progress = [&](double done) {
+                                  const int percent = static_cast<int>(done * 100);
+                                  if (percent == shown) return;
+                                  shown = percent;
+                                  runner_->Post([this, percent] {
+                                    if (bar_ != nullptr) bar_->ShowSearching(percent);
+                                  });
+                                }};
+    const FoundText found = FindAround(*copy, needle, start, end, matchCase, forward, control);
+    if (found.stopped) return;
+    runner_->Post([this, found, forward] { Found(found, forward); });
+  });
+}
+
+void ReportFinder::Found(const FoundText& found, bool forward) {
+  searching_ = false;
+  Tell(view_.ShowFound(found), forward);
+}
+
+void ReportFinder::Tell(FindOutcome outcome, bool forward) {
   bar_->ShowOutcome(outcome, forward);
   // A wrap or nothing found is said in the bar, open or not; the focus stays where it is.
   if (outcome != FindOutcome::Found) bar_->show();

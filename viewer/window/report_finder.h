@@ -7,6 +7,14 @@
 // back.
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
+#include "viewer/report/job_runner.h"
+#include "viewer/report/model_search.h"
+#include "viewer/report/report_model.h"
+#include "viewer/window/report_text_view.h"
+
 class QAction;
 class QMainWindow;
 
@@ -21,6 +29,12 @@ class ReportFinder : public QObject {
  public:
   ReportFinder(QMainWindow& window, ReportTextView& view);
 
+  // Where searches run (at once, unless the window gives a runner of another thread)
+  // and the copy of the report they read, which shares nothing with the shown one.
+  using ReportCopy = std::function<std::unique_ptr<ReportModel>()>;
+  void SearchAway(std::unique_ptr<JobRunner> runner, ReportCopy copy);
+  bool Searching() const { return searching_; }
+
   // Null until the bar is first wanted.
   FindBar* Bar() const { return bar_; }
 
@@ -32,10 +46,17 @@ class ReportFinder : public QObject {
  private:
   FindBar& EnsureBar();
   void Find(bool forward);
+  void Found(const FoundText& found, bool forward);
+  // Says how a search went, and brings its match into view.
+  void Tell(FindOutcome outcome, bool forward);
+  void StopSearch();
 
   QMainWindow& window_;
   ReportTextView& view_;
   FindBar* bar_ = nullptr;
+  std::unique_ptr<JobRunner> runner_ = std::make_unique<ImmediateJobRunner>();
+  ReportCopy copy_;
+  bool searching_ = false;
 };
 
 }  // namespace vor::viewer

@@ -360,22 +360,22 @@ void ReportTextView::SelectLineAt(std::size_t offset) {
 // Finding -------------------------------------------------------------------------------------
 
 FindOutcome ReportTextView::Find(const QString& needle, bool matchCase, bool forward) {
+  SetHighlight(needle, matchCase);
+  if (highlight_.empty()) return FindOutcome::NotFound;
+  return ShowFound(
+      FindAround(*model_, highlight_, cursor_.SelectionStart(), cursor_.SelectionEnd(), matchCase, forward));
+}
+
+void ReportTextView::SetHighlight(const QString& needle, bool matchCase) {
   highlight_ = needle.toStdString();
   highlightMatchCase_ = matchCase;
   viewport()->update();
-  if (highlight_.empty()) return FindOutcome::NotFound;
-  const ReportModel& text = *model_;
-  bool wrapped = false;
-  std::optional<TextMatch> match = forward ? FindForwardIn(text, highlight_, cursor_.SelectionEnd(), matchCase)
-                                           : FindBackwardIn(text, highlight_, cursor_.SelectionStart(), matchCase);
-  if (!match) {
-    wrapped = true;
-    match = forward ? FindForwardIn(text, highlight_, 0, matchCase)
-                    : FindBackwardIn(text, highlight_, text.Size(), matchCase);
-  }
-  if (!match) return FindOutcome::NotFound;
-  SetSelection(match->offset, match->offset + match->length);
-  return wrapped ? FindOutcome::FoundAfterWrapping : FindOutcome::Found;
+}
+
+FindOutcome ReportTextView::ShowFound(const FoundText& found) {
+  if (!found.match) return FindOutcome::NotFound;
+  SetSelection(found.match->offset, found.match->offset + found.match->length);
+  return found.wrapped ? FindOutcome::FoundAfterWrapping : FindOutcome::Found;
 }
 
 void ReportTextView::ClearHighlights() {

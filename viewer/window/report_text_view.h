@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "viewer/report/model_search.h"
 #include "viewer/report/report_model.h"
 #include "viewer/report/report_output.h"
 #include "viewer/report/report_text.h"
@@ -96,6 +97,10 @@ class ReportTextView : public QAbstractScrollArea, private ReportModelListener {
   // before the selection), wrapping around the text, scrolls it into view and
   // highlights the other matches on screen.
   FindOutcome Find(const QString& needle, bool matchCase, bool forward);
+  // The same in two steps, for a search run elsewhere: the matches of `needle` on
+  // screen are highlighted, then what was found is selected and told.
+  void SetHighlight(const QString& needle, bool matchCase);
+  FindOutcome ShowFound(const FoundText& found);
   void ClearHighlights();
   // Scrolls the selection's rows into view, its start first when they do not all fit.
   void ScrollSelectionIntoView();
