@@ -99,7 +99,8 @@ void ReportLoading::ScanEnded(const ScanResume& resume, std::int32_t result, con
   if (done) done(result);
 }
 
-void ReportLoading::Remeasure(const RowMetrics& metrics) {
+void ReportLoading::Remeasure(const RowMetrics& metrics, std::function<void()> replaced) {
+  rowsReplaced_ = std::move(replaced);
   if (reading_) {
     remeasure_ = metrics;
     return;
@@ -116,6 +117,7 @@ void ReportLoading::StartRemeasure(const RowMetrics& metrics) {
     runner_.Post([this, rows = std::make_shared<RowIndex>(std::move(*rows))] {
       measuring_.reset();
       model_.ReplaceRows(std::move(*rows));
+      if (rowsReplaced_) rowsReplaced_();
     });
   });
 }

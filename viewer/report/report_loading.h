@@ -48,8 +48,9 @@ class ReportLoading {
   FollowResult ReadAdded(const std::string& path, Progress progress, Done done);
 
   // Measures the rows again for `metrics`, after a resize or a font change; the model
-  // gets them when the job ends. A reading in progress is left to end first.
-  void Remeasure(const RowMetrics& metrics);
+  // gets them when the job ends, and then `replaced` is called. A reading in progress
+  // is left to end first.
+  void Remeasure(const RowMetrics& metrics, std::function<void()> replaced);
 
   // True when the report file changed since its reading (which is over) began: grown,
   // replaced, rewritten.
@@ -68,6 +69,7 @@ class ReportLoading {
                  Done done);
   void ScanEnded(const ScanResume& resume, std::int32_t result, const Done& done);
   void StartRemeasure(const RowMetrics& metrics);
+  std::function<void()> rowsReplaced_;
 
   IndexedReport& model_;
   JobRunner& runner_;

@@ -114,7 +114,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
                       [this] { return std::make_unique<IndexedReport>(report_.Snapshot()); });
   // A new width or font wraps the lines anew, measured away from the window.
   connect(Memo1, &ReportTextView::RowMetricsChanged, this,
-          [this] { loading_->Remeasure(Memo1->WorkerRowMetrics()); });
+          [this] { loading_->Remeasure(Memo1->WorkerRowMetrics(), [this] { Memo1->MeasuredRowsReplaced(); }); });
   // A file dropped anywhere on the window (the read-only memo takes no drops).
   setAcceptDrops(true);
 

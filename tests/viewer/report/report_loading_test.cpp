@@ -165,7 +165,8 @@ TEST_F(ReportLoadingTest, RowsMeasuredAgainReachTheModelWhenTheReadingIsOver) {
   UseReport(Header() + ManyLines(3000));
   ASSERT_EQ(Load(), std::nullopt);
   const RowMetrics narrow{.rowWidth = 7, .tabStop = 8, .advance = {}};
-  loading_.Remeasure(narrow);  // waits for the reading
+  int replaced = 0;
+  loading_.Remeasure(narrow, [&] { ++replaced; });  // waits for the reading
   runner_.RunJob();
   runner_.DeliverAll();
   EXPECT_EQ(model_.MeasuredRows()->Metrics().rowWidth, kMetrics.rowWidth);
@@ -173,6 +174,7 @@ TEST_F(ReportLoadingTest, RowsMeasuredAgainReachTheModelWhenTheReadingIsOver) {
   runner_.RunJob();
   runner_.DeliverAll();
   EXPECT_EQ(model_.MeasuredRows()->Metrics().rowWidth, narrow.rowWidth);
+  EXPECT_EQ(replaced, 1);
   EXPECT_EQ(DifferenceFrom(model_, Reference(), narrow), "");
 }
 
