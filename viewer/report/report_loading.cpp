@@ -101,6 +101,7 @@ void ReportLoading::ScanEnded(const ScanResume& resume, std::int32_t result, con
 
 void ReportLoading::Remeasure(const RowMetrics& metrics, std::function<void()> replaced) {
   rowsReplaced_ = std::move(replaced);
+  if (model_.LineCount() == 0) return;  // a report loaded later is measured as it is read
   if (reading_) {
     remeasure_ = metrics;
     return;

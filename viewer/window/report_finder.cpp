@@ -49,6 +49,7 @@ FindBar& ReportFinder::EnsureBar() {
   window_.addToolBar(Qt::BottomToolBarArea, bar_);
   connect(bar_, &FindBar::FindRequested, this, &ReportFinder::Find);
   connect(bar_, &FindBar::Closed, &view_, [this] {
+    StopSearch();             // Escape in the bar stops a search that goes on
     view_.ClearHighlights();  // with the bar go the marks of its search
     view_.setFocus(Qt::OtherFocusReason);
   });
