@@ -5,8 +5,8 @@
 // is read in blocks of whole lines, never whole.
 #include <cstddef>
 #include <functional>
-#include <stop_token>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 

@@ -111,16 +111,16 @@ void ReportLoading::Remeasure(const RowMetrics& metrics, std::function<void()> r
 
 void ReportLoading::StartRemeasure(const RowMetrics& metrics) {
   measuring_ = metrics;
-  runner_.Run([this, snapshot = std::make_shared<IndexedReportSnapshot>(model_.Snapshot()),
-               metrics](std::stop_token stop) {
-    std::optional<RowIndex> rows = MeasureRows(std::move(*snapshot), metrics, stop);
-    if (!rows || stop.stop_requested()) return;
-    runner_.Post([this, rows = std::make_shared<RowIndex>(std::move(*rows))] {
-      measuring_.reset();
-      model_.ReplaceRows(std::move(*rows));
-      if (rowsReplaced_) rowsReplaced_();
-    });
-  });
+  runner_.Run(
+      [this, snapshot = std::make_shared<IndexedReportSnapshot>(model_.Snapshot()), metrics](std::stop_token stop) {
+        std::optional<RowIndex> rows = MeasureRows(std::move(*snapshot), metrics, stop);
+        if (!rows || stop.stop_requested()) return;
+        runner_.Post([this, rows = std::make_shared<RowIndex>(std::move(*rows))] {
+          measuring_.reset();
+          model_.ReplaceRows(std::move(*rows));
+          if (rowsReplaced_) rowsReplaced_();
+        });
+      });
 }
 
 bool ReportLoading::ChangedSinceRead() const {

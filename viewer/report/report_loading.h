@@ -76,7 +76,7 @@ class ReportLoading {
   std::string path_;
   std::optional<ScanResume> resume_;  // of the reading that filled the model
   bool reading_ = false;
-  int fd_ = -1;                       // the model's file, which a continuation reads on
+  int fd_ = -1;                          // the model's file, which a continuation reads on
   std::optional<RowMetrics> measuring_;  // rows being measured again
   std::optional<RowMetrics> remeasure_;  // wanted once the reading ends
 };

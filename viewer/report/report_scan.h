@@ -34,15 +34,15 @@ enum class ScanEnd {
 
 // Shown body lines found by a scan, in order, and how far it has got.
 struct IndexChunk {
-  std::vector<std::uint64_t> rawStarts;    // file offset of each line's raw line
-  std::vector<std::uint64_t> utf8Lengths;  // of each shown line, without its '\n'
-  std::vector<std::uint64_t> rowCounts;    // of each shown line, for the scan's metrics
+  std::vector<std::uint64_t> rawStarts;     // file offset of each line's raw line
+  std::vector<std::uint64_t> utf8Lengths;   // of each shown line, without its '\n'
+  std::vector<std::uint64_t> rowCounts;     // of each shown line, for the scan's metrics
   std::vector<std::uint64_t> fingerprints;  // of each shown line's text (LineFingerprint)
-  std::uint64_t consumed = 0;              // bytes of the file read so far, from its start
-  std::uint64_t total = 0;                 // bytes the scan reads at most
-  FileMark mark;                           // of the bytes read so far
-  std::optional<ScanEnd> end;              // on the last chunk only
-  std::int32_t ioCode = 0;                 // with ScanEnd::IoError
+  std::uint64_t consumed = 0;               // bytes of the file read so far, from its start
+  std::uint64_t total = 0;                  // bytes the scan reads at most
+  FileMark mark;                            // of the bytes read so far
+  std::optional<ScanEnd> end;               // on the last chunk only
+  std::int32_t ioCode = 0;                  // with ScanEnd::IoError
 };
 
 // Where a scan begins.

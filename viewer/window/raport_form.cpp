@@ -136,7 +136,7 @@ TRaport_Form::TRaport_Form(std::optional<std::string> task, ViewerDialogs& dialo
 
 TRaport_Form::~TRaport_Form() {
   loading_->Stop();
-  finder_->CloseBar();  // stops a search
+  finder_->CloseBar();       // stops a search
   Memo1->SetModel(nullptr);  // the memo outlives the report, as a child widget
 }
 

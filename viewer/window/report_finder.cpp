@@ -1,10 +1,10 @@
 #include "viewer/window/report_finder.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <algorithm>
 
 #include "viewer/window/find_bar.h"
 #include "viewer/window/report_text_view.h"
@@ -90,8 +90,8 @@ void ReportFinder::Find(bool forward) {
   const std::size_t end = std::max(view_.Anchor(), view_.Caret());
   searching_ = true;
   // The report is searched in a copy of its own, away from the window, which stays free.
-  runner_->Run([this, copy = std::shared_ptr<ReportModel>(copy_()), needle = bar_->Needle().toStdString(), start,
-                end, matchCase, forward](std::stop_token stop) {
+  runner_->Run([this, copy = std::shared_ptr<ReportModel>(copy_()), needle = bar_->Needle().toStdString(), start, end,
+                matchCase, forward](std::stop_token stop) {
     int shown = -1;
     const SearchControl control{.stop = stop, .progress = [&](double done) {
                                   const int percent = static_cast<int>(done * 100);

@@ -41,7 +41,8 @@ class ReportLoadingTest : public ReportDirectory {
  protected:
   std::optional<std::int32_t> Load(FailedOpen failedOpen = FailedOpen::ShowBanner) {
     return loading_.Load(
-        state_, FirstLoad, failedOpen, kMetrics, [this](std::uint64_t done, std::uint64_t) { progress_.push_back(done); },
+        state_, FirstLoad, failedOpen, kMetrics,
+        [this](std::uint64_t done, std::uint64_t) { progress_.push_back(done); },
         [this](std::int32_t result) { results_.push_back(result); });
   }
 

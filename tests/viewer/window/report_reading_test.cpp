@@ -61,9 +61,9 @@ class ReportReadingTest : public QObject {
     report.close();
     const std::string exeDir = QFile::encodeName(dir_->path()).toStdString() + '/';
     const auto atProgram = [exeDir](vor::viewer::ViewerState& state) { state.ExeDir = exeDir; };
-    form_ = std::make_unique<TRaport_Form>(QFile::encodeName(dir_->filePath("zadanie.vor")).toStdString(), dialogs_,
-                                           vor::viewer::ViewerFileWork{atProgram, atProgram,
-                                                                       [this](vor::viewer::ViewerState&) { ++saves_; }});
+    form_ = std::make_unique<TRaport_Form>(
+        QFile::encodeName(dir_->filePath("zadanie.vor")).toStdString(), dialogs_,
+        vor::viewer::ViewerFileWork{atProgram, atProgram, [this](vor::viewer::ViewerState&) { ++saves_; }});
     form_->UseJobRunners([this] {
       auto runner = std::make_unique<SteppedJobRunner>();
       runners_.push_back(runner.get());
