@@ -85,9 +85,9 @@ void ReportLoading::StartScan(const ScanStart& start, std::size_t keepLines, con
         if (progress) progress(chunk.consumed, chunk.total);
       });
     });
-    if (stop.stop_requested()) return;
-    // Others may write the report now that it has been read.
+    // Others may write the report now that it has been read (or its reading stopped).
     ::flock(fd, LOCK_UN);
+    if (stop.stop_requested()) return;
     runner_.Post([this, resume, result, done] { ScanEnded(resume, result, done); });
   });
 }
