@@ -3,8 +3,9 @@
 namespace vor::viewer {
 namespace {
 
-// The generation of the job the thread runs: its steps carry it.
+// The generation of the job the thread runs, which its steps carry, and its stop.
 thread_local unsigned tJobGeneration = 0;
+thread_local std::stop_token tJobStop;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void ThreadJobRunner::Run(Work work) {
   const unsigned generation = generation_->load();
   thread_ = std::jthread([generation, work = std::move(work)](std::stop_token stop) {
     tJobGeneration = generation;
+    tJobStop = stop;
     work(std::move(stop));
   });
 }
@@ -32,9 +34,19 @@ void ThreadJobRunner::Stop() {
 
 void ThreadJobRunner::Post(Step step) {
   const unsigned generation = tJobGeneration;
+  {
+    std::unique_lock lock(waiting_->mutex);
+    if (!waiting_->delivered.wait(lock, tJobStop, [&] { return waiting_->steps < kMaxWaitingSteps; })) return;
+    ++waiting_->steps;
+  }
   QMetaObject::invokeMethod(
       receiver_.get(),
-      [current = generation_, generation, step = std::move(step)] {
+      [current = generation_, waiting = waiting_, generation, step = std::move(step)] {
+        {
+          const std::scoped_lock lock(waiting->mutex);
+          --waiting->steps;
+        }
+        waiting->delivered.notify_all();
         if (current->load() == generation) step();
       },
       Qt::QueuedConnection);

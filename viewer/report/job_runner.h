@@ -8,9 +8,12 @@
 // step, on their own thread, with no timing involved.
 #include <QObject>
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 
@@ -28,14 +31,17 @@ class JobRunner {
   // Asks the job to stop and waits until it has; its posted steps are dropped.
   virtual void Stop() = 0;
   // From the job: `step` is to run on the window's thread, after the steps posted
-  // before it, unless the job is stopped first.
+  // before it, unless the job is stopped first. A job that gets ahead of the window
+  // waits here, so that what it hands over does not pile up in memory.
   virtual void Post(Step step) = 0;
 };
 
 // Jobs on a thread of their own; steps through the event loop of the thread that
-// made the runner.
+// made the runner, at most kMaxWaitingSteps of them waiting there at a time.
 class ThreadJobRunner final : public JobRunner {
  public:
+  static constexpr int kMaxWaitingSteps = 4;
+
   ThreadJobRunner();
   ~ThreadJobRunner() override;
   ThreadJobRunner(const ThreadJobRunner&) = delete;
@@ -50,6 +56,12 @@ class ThreadJobRunner final : public JobRunner {
   // current one.
   std::unique_ptr<QObject> receiver_;
   std::shared_ptr<std::atomic<unsigned>> generation_;
+  struct Waiting {
+    std::mutex mutex;
+    std::condition_variable_any delivered;
+    int steps = 0;
+  };
+  std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
   std::jthread thread_;
 };
 

@@ -16,21 +16,17 @@ std::uint64_t LowBits(std::uint64_t value, unsigned width) {
 unsigned BitWidth(std::uint64_t value) { return static_cast<unsigned>(std::bit_width(value)); }
 
 // Writes the low `width` bits of value at bit `at`, where the stream ends (so its bits are still zero).
-void PutBits(std::vector<std::uint64_t>& words, std::uint64_t at, std::uint64_t value, unsigned width) {
+void PutBits(PagedWords& words, std::uint64_t at, std::uint64_t value, unsigned width) {
   if (width == 0) return;
   const std::size_t needed = static_cast<std::size_t>((at + width + kWordBits - 1) / kWordBits);
-  if (words.size() < needed) {
-    // Grown by an eighth, not doubled: for a big report the slack is most of what a doubling vector holds.
-    if (needed > words.capacity()) words.reserve(needed + needed / 8);
-    words.resize(needed, 0);
-  }
+  if (words.size() < needed) words.resize(needed);
   const auto word = static_cast<std::size_t>(at / kWordBits);
   const auto shift = static_cast<unsigned>(at % kWordBits);
   words[word] |= value << shift;
   if (shift + width > kWordBits) words[word + 1] |= value >> (kWordBits - shift);
 }
 
-std::uint64_t GetBits(const std::vector<std::uint64_t>& words, std::uint64_t at, unsigned width) {
+std::uint64_t GetBits(const PagedWords& words, std::uint64_t at, unsigned width) {
   if (width == 0) return 0;
   const auto word = static_cast<std::size_t>(at / kWordBits);
   const auto shift = static_cast<unsigned>(at % kWordBits);
@@ -45,7 +41,7 @@ struct BlockHead {
   std::uint64_t deltasAt = 0;  // the bit of the first packed delta
 };
 
-BlockHead ReadHead(const std::vector<std::uint64_t>& words, std::uint64_t at) {
+BlockHead ReadHead(const PagedWords& words, std::uint64_t at) {
   const auto deltaWidth = static_cast<unsigned>(GetBits(words, at, kWidthFieldBits));
   const auto smallestWidth = static_cast<unsigned>(GetBits(words, at + kWidthFieldBits, kWidthFieldBits));
   const std::uint64_t smallestAt = at + 2 * kWidthFieldBits;
@@ -55,6 +51,30 @@ BlockHead ReadHead(const std::vector<std::uint64_t>& words, std::uint64_t at) {
 }
 
 }  // namespace
+
+void PagedWords::resize(std::size_t size) {
+  if (size < size_) {
+    pages_.resize((size + kPageWords - 1) / kPageWords);
+    if (!pages_.empty()) pages_.back().resize(size - (pages_.size() - 1) * kPageWords);
+    size_ = size;
+    return;
+  }
+  while (size_ < size) {
+    if (pages_.empty() || pages_.back().size() == kPageWords) pages_.emplace_back();
+    std::vector<std::uint64_t>& page = pages_.back();
+    const std::size_t wanted = page.size() + std::min(kPageWords - page.size(), size - size_);
+    // Grown by an eighth, not doubled: most of what a doubling page would hold is slack.
+    if (wanted > page.capacity()) page.reserve(std::min(kPageWords, wanted + wanted / 8));
+    size_ += wanted - page.size();
+    page.resize(wanted, 0);
+  }
+}
+
+std::size_t PagedWords::capacity() const {
+  std::size_t words = 0;
+  for (const std::vector<std::uint64_t>& page : pages_) words += page.capacity();
+  return words;
+}
 
 std::size_t PlainPositions::UpperBound(std::uint64_t value) const {
   return static_cast<std::size_t>(std::upper_bound(values_.begin(), values_.end(), value) - values_.begin());
@@ -171,7 +191,7 @@ template <typename Heads>
 void PositionBlocks<Heads>::Clear() {
   firsts_.Clear();
   starts_.Clear();
-  words_ = std::vector<std::uint64_t>();  // not = {}, which keeps the capacity
+  words_ = PagedWords();
   bitCount_ = 0;
   tailSize_ = 0;
   last_ = 0;

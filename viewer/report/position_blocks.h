@@ -38,6 +38,27 @@ class PlainPositions {
   std::vector<std::uint64_t> values_;
 };
 
+// The words of a packed stream, in pages that never move once full: a stream of tens
+// of megabytes grows without a copy of itself beside it. The last page grows by an
+// eighth at a time, so a short stream takes only what it needs.
+class PagedWords {
+ public:
+  static constexpr std::size_t kPageBits = 14;
+  static constexpr std::size_t kPageWords = std::size_t{1} << kPageBits;  // 128 KB
+
+  std::size_t size() const { return size_; }
+  std::uint64_t operator[](std::size_t i) const { return pages_[i >> kPageBits][i & (kPageWords - 1)]; }
+  std::uint64_t& operator[](std::size_t i) { return pages_[i >> kPageBits][i & (kPageWords - 1)]; }
+  std::uint64_t& back() { return (*this)[size_ - 1]; }
+  // New words are zero.
+  void resize(std::size_t size);
+  std::size_t capacity() const;
+
+ private:
+  std::vector<std::vector<std::uint64_t>> pages_;
+  std::size_t size_ = 0;
+};
+
 template <typename Heads>
 class PositionBlocks {
  public:
@@ -78,7 +99,7 @@ class PositionBlocks {
 
   Heads firsts_;  // the first value of every packed block
   Heads starts_;  // the bit in words_ where every packed block's stream starts
-  std::vector<std::uint64_t> words_;
+  PagedWords words_;
   std::uint64_t bitCount_ = 0;
   Block tail_{};
   std::size_t tailSize_ = 0;

@@ -1,9 +1,18 @@
 #include "viewer/report/report_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "viewer/report/body_fingerprints.h"
@@ -56,8 +65,11 @@ class ChunkSink final : public ShownLineSink {
 
 class Scanner {
  public:
-  Scanner(int fd, const ScanStart& start, const RowMetrics& metrics, const IndexChunkSink& deliver)
-      : fd_(fd),
+  // Reads up to `limit` at most (the file's size when it is less).
+  Scanner(int fd, const ScanStart& start, const RowMetrics& metrics, const IndexChunkSink& deliver,
+          std::uint64_t limit = std::numeric_limits<std::uint64_t>::max())
+      : maxLimit_(limit),
+        fd_(fd),
         start_(start),
         sink_(metrics),
         deliver_(deliver),
@@ -76,6 +88,7 @@ class Scanner {
   void Deliver(std::optional<ScanEnd> end);
   ScanResume Resume(ScanEnd end);
 
+  const std::uint64_t maxLimit_;
   const int fd_;
   const ScanStart start_;
   ChunkSink sink_;
@@ -147,7 +160,7 @@ ScanResume Scanner::Run(const std::stop_token& stop) {
     return Resume(ScanEnd::IoError);
   }
   mark_ = {state->device, state->inode, state->modifiedNs, offset_, {}};
-  limit_ = std::max(state->size, offset_);
+  limit_ = std::max(std::min(state->size, maxLimit_), offset_);
   deliveredAt_ = offset_;
   // The bytes before the start, so that a continuation's mark holds them however little it reads.
   const std::uint64_t before = std::min<std::uint64_t>(offset_, kFileMarkTailBytes);
@@ -194,10 +207,200 @@ ScanResume Scanner::Resume(ScanEnd end) {
   return resume;
 }
 
+// A fresh scan of a large report reads its body in pieces on two threads. A piece
+// starts just after a line end, so it is a body of its own for a scanner; the thread
+// that called the scan hands the pieces' chunks out in the file's order, and none after
+// the piece that ended the body. Few pieces are held at a time: memory stays small.
+constexpr std::uint64_t kPieceBytes = 2 * 1024 * 1024;
+constexpr std::size_t kMaxHeldPieces = 4;
+constexpr std::size_t kHeaderReadBytes = 64 * 1024;
+
+// Where the body starts, after the header's lines; nullopt when they are not all in
+// the file's first bytes, or the data ends in them (one scanner then reads it all).
+std::optional<std::uint64_t> BodyStartOf(int fd) {
+  std::vector<char> head(kHeaderReadBytes);
+  const ReadAtResult read = ReadAt(fd, 0, head.data(), head.size());
+  if (read.ioCode != IoOk) return std::nullopt;
+  const std::string_view bytes(head.data(), read.bytes);
+  std::size_t at = 0;
+  for (int line = 0; line < ReportHeaderLines; ++line) {
+    const std::size_t end = bytes.find_first_of(std::string_view("\n\x1A", 2), at);
+    if (end == std::string_view::npos || bytes[end] == kEndOfData) return std::nullopt;
+    at = end + 1;
+  }
+  return at;
+}
+
+// The pieces' starts: the body's, then just after the first LF from every kPieceBytes
+// on. Whatever cannot be read is left to the piece before, whose scanner meets it.
+std::vector<std::uint64_t> PieceStarts(int fd, std::uint64_t bodyStart, std::uint64_t limit) {
+  std::vector<std::uint64_t> starts{bodyStart};
+  std::array<char, 4096> bytes{};
+  for (std::uint64_t nominal = bodyStart + kPieceBytes; nominal < limit; nominal += kPieceBytes) {
+    if (nominal < starts.back()) continue;  // a long line has gone past it
+    std::uint64_t at = nominal;
+    for (;;) {
+      const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), limit - at));
+      const ReadAtResult read = at < limit ? ReadAt(fd, at, bytes.data(), size) : ReadAtResult{};
+      if (read.ioCode != IoOk || read.bytes == 0) return starts;
+      if (const void* lf = std::memchr(bytes.data(), '\n', read.bytes)) {
+        const auto next = at + static_cast<std::uint64_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+        if (next < limit) starts.push_back(next);
+        break;
+      }
+      at += read.bytes;
+    }
+  }
+  return starts;
+}
+
+struct Piece {
+  std::vector<IndexChunk> chunks;
+  ScanResume resume;  // its lines counted from the piece's start
+  ScanEnd end = ScanEnd::EndOfData;
+  bool last = false;  // no piece after it is to be shown: the body or the data ended in it
+};
+
+class PieceScan {
+ public:
+  PieceScan(int fd, std::vector<std::uint64_t> starts, std::uint64_t limit, const RowMetrics& metrics,
+            std::stop_token stop, const IndexChunkSink& deliver)
+      : fd_(fd),
+        starts_(std::move(starts)),
+        limit_(limit),
+        metrics_(metrics),
+        stop_(std::move(stop)),
+        deliver_(deliver) {}
+
+  ScanResume Run() {
+    std::jthread helper;
+    try {
+      helper = std::jthread([this] { HelpRead(); });
+    } catch (const std::system_error&) {
+      // No second thread to be had: this one reads every piece.
+    }
+    const ScanResume resume = ReadAndHandOut();
+    {
+      const std::scoped_lock lock(mutex_);
+      over_ = true;
+    }
+    changed_.notify_all();
+    return resume;
+  }
+
+ private:
+  Piece Read(std::size_t index) {
+    Piece piece;
+    const bool last = index + 1 == starts_.size();
+    const ScanStart start{.offset = starts_[index], .headerLinesLeft = 0, .bodyLines = 0};
+    const IndexChunkSink keep = [&](IndexChunk chunk) { piece.chunks.push_back(std::move(chunk)); };
+    Scanner scanner(fd_, start, metrics_, keep, last ? limit_ : starts_[index + 1]);
+    piece.resume = scanner.Run(stop_);
+    piece.end = *piece.chunks.back().end;
+    // A file cut shorter while it is read ends its data in the piece too.
+    piece.last = last || piece.end != ScanEnd::EndOfData || piece.resume.mark.end < starts_[index + 1];
+    return piece;
+  }
+
+  // The other thread: reads the pieces it claims, waiting while too many are held.
+  void HelpRead() {
+    for (;;) {
+      std::size_t index = 0;
+      {
+        std::unique_lock lock(mutex_);
+        if (over_ || claimed_ == starts_.size()) return;
+        index = claimed_++;
+        changed_.wait(lock, [&] { return over_ || index < handedOut_ + kMaxHeldPieces; });
+        if (over_) return;
+      }
+      Piece piece = Read(index);
+      {
+        const std::scoped_lock lock(mutex_);
+        held_.emplace(index, std::move(piece));
+      }
+      changed_.notify_all();
+    }
+  }
+
+  // The calling thread: hands out the next piece when it is there, and reads one
+  // itself while it waits, as long as not too many are held.
+  ScanResume ReadAndHandOut() {
+    std::size_t linesBefore = 0;
+    for (;;) {
+      std::optional<Piece> next;
+      std::optional<std::size_t> toRead;
+      {
+        std::unique_lock lock(mutex_);
+        if (auto found = held_.find(handedOut_); found != held_.end()) {
+          next = std::move(found->second);
+          held_.erase(found);
+        } else if (claimed_ < starts_.size() && claimed_ < handedOut_ + kMaxHeldPieces) {
+          toRead = claimed_++;
+        } else {
+          changed_.wait(lock, [&] { return held_.contains(handedOut_); });
+          continue;
+        }
+      }
+      if (toRead) {
+        Piece piece = Read(*toRead);
+        {
+          const std::scoped_lock lock(mutex_);
+          held_.emplace(*toRead, std::move(piece));
+        }
+        continue;
+      }
+      const bool ends = next->last;
+      const std::size_t linesOfPiece = LinesOf(*next);
+      for (IndexChunk& chunk : next->chunks) {
+        chunk.total = limit_;
+        if (!ends) chunk.end.reset();
+        deliver_(std::move(chunk));
+      }
+      {
+        const std::scoped_lock lock(mutex_);
+        ++handedOut_;
+      }
+      changed_.notify_all();
+      if (ends) {
+        ScanResume resume = next->resume;
+        resume.next.bodyLines += linesBefore;
+        return resume;
+      }
+      linesBefore += linesOfPiece;
+    }
+  }
+
+  static std::size_t LinesOf(const Piece& piece) {
+    std::size_t lines = 0;
+    for (const IndexChunk& chunk : piece.chunks) lines += chunk.rawStarts.size();
+    return lines;
+  }
+
+  const int fd_;
+  const std::vector<std::uint64_t> starts_;
+  const std::uint64_t limit_;
+  const RowMetrics& metrics_;
+  const std::stop_token stop_;
+  const IndexChunkSink& deliver_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::size_t, Piece> held_;
+  std::size_t claimed_ = 0;    // pieces taken to be read
+  std::size_t handedOut_ = 0;  // pieces handed out, in order
+  bool over_ = false;
+};
+
 }  // namespace
 
 ScanResume ScanReport(int fd, const ScanStart& start, const RowMetrics& metrics, std::stop_token stop,
                       const IndexChunkSink& deliver) {
+  const bool fresh = start.offset == 0 && start.headerLinesLeft == ReportHeaderLines && start.bodyLines == 0;
+  const std::optional<FileState> state = fresh ? StateOf(fd) : std::nullopt;
+  const std::optional<std::uint64_t> bodyStart = state ? BodyStartOf(fd) : std::nullopt;
+  if (bodyStart && state->size > *bodyStart + 2 * kPieceBytes) {
+    std::vector<std::uint64_t> starts = PieceStarts(fd, *bodyStart, state->size);
+    if (starts.size() > 1) return PieceScan(fd, std::move(starts), state->size, metrics, stop, deliver).Run();
+  }
   Scanner scanner(fd, start, metrics, deliver);
   return scanner.Run(stop);
 }

@@ -428,3 +428,45 @@ TEST_F(IndexedReportTest, RowsMeasuredBeforeAContinuationAreCompletedOrCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines enough for a body read in several pieces (a piece is a couple of megabytes).
+std::string BodyLines(std::size_t bytes, const std::string& word = "wiersz") {
+  std::string lines;
+  for (std::size_t i = 0; lines.size() < bytes; ++i) lines += word + " " + std::to_string(i) + " \xbf\xf3\xb3\xe6!\r\n";
+  return lines;
+}
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+
+}  // namespace
+
+// A large report is read in pieces on two threads: whatever lies where one piece ends
+// and the next begins, the model is what the loader shows.
+class LargeReportCases : public IndexedReportTest, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(LargeReportCases, ShowsWhatTheLoaderShows) {
+  IndexedReport model;
+  const ScanResume resume = Load(model, GetParam().bytes);
+  EXPECT_EQ(DifferenceFrom(model, Reference(), kNarrow), "");
+  // Read on after more lines: as a fresh load of the whole, unless the body had ended.
+  Append("dopisany 1\r\ndopisany 2\r\n");
+  if (!resume.bodyEnded) ContinueIndexed(model, Report(), resume, kNarrow);
+  EXPECT_EQ(DifferenceFrom(model, Reference(), kNarrow), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, LargeReportCases,
+    testing::Values(ReportCase{"ManyPieces", Header() + BodyLines(9 * kMegabyte)},
+                    ReportCase{"EndMarkerInAMiddlePiece", Header() + BodyLines(3 * kMegabyte) +
+                                                              std::string(vor::viewer::ReportEndMarkers[1]) + "\r\n" +
+                                                              BodyLines(4 * kMegabyte, "po")},
+                    ReportCase{"EndOfDataByteInAMiddlePiece", Header() + BodyLines(5 * kMegabyte + 7) +
+                                                                  "ko\x1Aniec\r\n" + BodyLines(2 * kMegabyte, "po")},
+                    ReportCase{"ALineLongerThanAPiece", Header() + BodyLines(kMegabyte) +
+                                                            std::string(5 * kMegabyte, 'a') + "\r\n" +
+                                                            BodyLines(kMegabyte)},
+                    ReportCase{"NoLineEndAtTheEnd", Header() + BodyLines(5 * kMegabyte) + "ostatni bez końca"},
+                    ReportCase{"OnlyLineFeedsAndEmptyLines", Header() + std::string(5 * kMegabyte, '\n') + "jeden\n"}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
