@@ -326,7 +326,10 @@ class PieceScan {
   // itself while it waits, as long as not too many are held.
   ScanResume ReadAndHandOut() {
     std::size_t linesBefore = 0;
+    std::optional<ScanResume> handedOutTo;  // where the pieces handed out so far end
     for (;;) {
+      // Stopped: nothing more goes out, whatever has been read meanwhile.
+      if (handedOutTo && stop_.stop_requested()) return Stopped(*handedOutTo);
       std::optional<Piece> next;
       std::optional<std::size_t> toRead;
       {
@@ -361,13 +364,23 @@ class PieceScan {
         ++handedOut_;
       }
       changed_.notify_all();
-      if (ends) {
-        ScanResume resume = next->resume;
-        resume.next.bodyLines += linesBefore;
-        return resume;
-      }
+      ScanResume resume = next->resume;
+      resume.next.bodyLines += linesBefore;
+      if (ends) return resume;
+      handedOutTo = resume;
       linesBefore += linesOfPiece;
     }
+  }
+
+  // The last chunk of a scan stopped after the pieces that `resume` ends.
+  ScanResume Stopped(const ScanResume& resume) {
+    IndexChunk chunk;
+    chunk.consumed = resume.mark.end;
+    chunk.total = limit_;
+    chunk.mark = resume.mark;
+    chunk.end = ScanEnd::Stopped;
+    deliver_(std::move(chunk));
+    return resume;
   }
 
   static std::size_t LinesOf(const Piece& piece) {
