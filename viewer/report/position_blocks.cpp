@@ -19,7 +19,7 @@ unsigned BitWidth(std::uint64_t value) { return static_cast<unsigned>(std::bit_w
 void PutBits(PagedWords& words, std::uint64_t at, std::uint64_t value, unsigned width) {
   if (width == 0) return;
   const std::size_t needed = static_cast<std::size_t>((at + width + kWordBits - 1) / kWordBits);
-  if (words.size() < needed) words.resize(needed);
+  if (words.Size() < needed) words.Resize(needed);
   const auto word = static_cast<std::size_t>(at / kWordBits);
   const auto shift = static_cast<unsigned>(at % kWordBits);
   words[word] |= value << shift;
@@ -52,7 +52,7 @@ BlockHead ReadHead(const PagedWords& words, std::uint64_t at) {
 
 }  // namespace
 
-void PagedWords::resize(std::size_t size) {
+void PagedWords::Resize(std::size_t size) {
   if (size < size_) {
     pages_.resize((size + kPageWords - 1) / kPageWords);
     if (!pages_.empty()) pages_.back().resize(size - (pages_.size() - 1) * kPageWords);
@@ -70,7 +70,7 @@ void PagedWords::resize(std::size_t size) {
   }
 }
 
-std::size_t PagedWords::capacity() const {
+std::size_t PagedWords::Capacity() const {
   std::size_t words = 0;
   for (const std::vector<std::uint64_t>& page : pages_) words += page.capacity();
   return words;
@@ -175,9 +175,9 @@ void PositionBlocks<Heads>::Truncate(std::size_t size) {
     bitCount_ = starts_.At(block);
     firsts_.Truncate(block);
     starts_.Truncate(block);
-    words_.resize(static_cast<std::size_t>((bitCount_ + kWordBits - 1) / kWordBits));
+    words_.Resize(static_cast<std::size_t>((bitCount_ + kWordBits - 1) / kWordBits));
     const auto usedInLast = static_cast<unsigned>(bitCount_ % kWordBits);
-    if (usedInLast != 0) words_.back() = LowBits(words_.back(), usedInLast);
+    if (usedInLast != 0) words_.Back() = LowBits(words_.Back(), usedInLast);
   }
   tailSize_ = size - block * kPositionBlockSize;
   if (tailSize_ > 0) {
@@ -199,7 +199,7 @@ void PositionBlocks<Heads>::Clear() {
 
 template <typename Heads>
 std::size_t PositionBlocks<Heads>::MemoryBytes() const {
-  return words_.capacity() * sizeof(std::uint64_t) + firsts_.MemoryBytes() + starts_.MemoryBytes();
+  return words_.Capacity() * sizeof(std::uint64_t) + firsts_.MemoryBytes() + starts_.MemoryBytes();
 }
 
 template class PositionBlocks<PlainPositions>;

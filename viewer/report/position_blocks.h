@@ -46,13 +46,13 @@ class PagedWords {
   static constexpr std::size_t kPageBits = 14;
   static constexpr std::size_t kPageWords = std::size_t{1} << kPageBits;  // 128 KB
 
-  std::size_t size() const { return size_; }
+  std::size_t Size() const { return size_; }
   std::uint64_t operator[](std::size_t i) const { return pages_[i >> kPageBits][i & (kPageWords - 1)]; }
   std::uint64_t& operator[](std::size_t i) { return pages_[i >> kPageBits][i & (kPageWords - 1)]; }
-  std::uint64_t& back() { return (*this)[size_ - 1]; }
+  std::uint64_t& Back() { return (*this)[size_ - 1]; }
   // New words are zero.
-  void resize(std::size_t size);
-  std::size_t capacity() const;
+  void Resize(std::size_t size);
+  std::size_t Capacity() const;
 
  private:
   std::vector<std::vector<std::uint64_t>> pages_;

@@ -11,7 +11,7 @@ constexpr int kHeight = 4;  // device-independent pixels
 
 }  // namespace
 
-LoadProgress::LoadProgress(QAbstractScrollArea& view) : QProgressBar(&view), view_(view) {
+LoadProgress::LoadProgress(QAbstractScrollArea& view) : QProgressBar(&view), viewport_(view.viewport()) {
   setObjectName(QStringLiteral("LoadProgress"));
   setAccessibleName(QStringLiteral("Wczytywanie raportu"));
   setRange(0, kSteps);
@@ -25,7 +25,7 @@ LoadProgress::LoadProgress(QAbstractScrollArea& view) : QProgressBar(&view), vie
     show();
     raise();
   });
-  view_.viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 void LoadProgress::Started() {
@@ -47,12 +47,13 @@ void LoadProgress::Finished() {
 }
 
 bool LoadProgress::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_.viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) Place();
+  if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) Place();
   return QProgressBar::eventFilter(watched, event);
 }
 
 void LoadProgress::Place() {
-  const QRect text = view_.viewport()->geometry();
+  if (viewport_ == nullptr) return;
+  const QRect text = viewport_->geometry();
   setGeometry(text.left(), text.bottom() + 1 - kHeight, text.width(), kHeight);
 }
 

@@ -2,6 +2,7 @@
 // How much of the report has been read, while a reading takes long: a thin bar over
 // the bottom edge of the report's text, shown only when the reading has gone on for
 // a moment, so that a small report never flickers it.
+#include <QPointer>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -33,7 +34,8 @@ class LoadProgress final : public QProgressBar {
  private:
   void Place();
 
-  QAbstractScrollArea& view_;
+  // The view's text area, kept: the view is asked for nothing while it is being destroyed.
+  QPointer<QWidget> viewport_;
   QTimer showLater_;
   bool going_ = false;
 };

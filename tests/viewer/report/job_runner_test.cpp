@@ -41,7 +41,7 @@ class JobRunnerTest : public QObject {
       for (int i = 0; i < 100; ++i) {
         runner.Post([&, i] {
           seen.push_back(i);
-          onThisThread.push_back(QThread::currentThread() == qApp->thread());
+          onThisThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
         });
       }
     });
