@@ -49,10 +49,21 @@ std::string IndexedReport::Text(std::size_t from, std::size_t to) const {
   if (line < banner_.size() || body_.LineCount() == 0 || to <= bannerBytes_) return text;
   const std::size_t first = line - banner_.size();
   const std::size_t last = body_.LineAt(to - 1 - bannerBytes_) + 1;
-  // Straight from the file: a long selection need not go through the cache.
-  VisitBody(first, last, [&](std::size_t bodyLine, std::string_view shown) {
+  const auto addBodyLine = [&](std::size_t bodyLine, std::string_view shown) {
     add(bannerBytes_ + static_cast<std::size_t>(body_.LineStart(bodyLine)), shown);
-  });
+  };
+  // A few lines, as a row or a word is read, come from the cache: painting and moving
+  // the caret read them again and again, and one of them may be megabytes long.
+  if (last / kBlockLines - first / kBlockLines < kCachedBlocks / 2) {
+    for (std::size_t bodyLine = first; bodyLine < last; ++bodyLine) {
+      const std::vector<std::string>* lines = BlockOf(bodyLine / kBlockLines);
+      if (lines == nullptr) return text;
+      addBodyLine(bodyLine, (*lines)[bodyLine % kBlockLines]);
+    }
+    return text;
+  }
+  // Straight from the file: a long selection need not go through the cache.
+  VisitBody(first, last, addBodyLine);
   return text;
 }
 
