@@ -188,17 +188,21 @@ TaskFileNames TRaport_Form::CurrentNames() const {
           .reportNameInTaskCase = state_.reportNameInTaskCase};
 }
 
+ViewerState TRaport_Form::StateNaming(const TaskFileNames& names) const {
+  ViewerState state = state_;
+  state.TaskName = names.taskName;
+  state.TaskDir = names.taskDir;
+  state.ReportName = names.reportName;
+  state.reportNameInTaskCase = names.reportNameInTaskCase;
+  return state;
+}
+
 bool TRaport_Form::OnScreen(const TaskFileNames& names) const {
   return shown_ && ReportPathOf(*shown_) == ReportPathOf(names);
 }
 
 void TRaport_Form::ShowReportOf(const TaskFileNames& names, bool quiet, AfterLoad after) {
-  // The program's state, with the names of the report to show.
-  ViewerState reading = state_;
-  reading.TaskName = names.taskName;
-  reading.TaskDir = names.taskDir;
-  reading.ReportName = names.reportName;
-  reading.reportNameInTaskCase = names.reportNameInTaskCase;
+  ViewerState reading = StateNaming(names);
   const FailedOpen failedOpen = OnScreen(names) ? FailedOpen::KeepOutput : FailedOpen::ShowBanner;
   std::optional<std::int32_t> result;
   const bool ran = RunReportingErrors([&] {
@@ -218,11 +222,7 @@ void TRaport_Form::ShowReportOf(const TaskFileNames& names, bool quiet, AfterLoa
 
 void TRaport_Form::LoadEnded(const TaskFileNames& names, bool quiet, std::int32_t result, const AfterLoad& after) {
   progress_->Finished();
-  ViewerState reading = state_;
-  reading.TaskName = names.taskName;
-  reading.TaskDir = names.taskDir;
-  reading.ReportName = names.reportName;
-  reading.reportNameInTaskCase = names.reportNameInTaskCase;
+  ViewerState reading = StateNaming(names);
   quietFailure_ = quiet;
   ReportOutcome outcome{.kind = ReportOutcome::Kind::ErrorAlreadyShown};
   RunReportingErrors([&] { outcome = TellLoadResult(reading, *this, result); });

@@ -116,6 +116,8 @@ class TRaport_Form : public QMainWindow, public ReportView, public FollowedRepor
   void StartupAfterFirstPaint();
   // The names of the current task and its report.
   TaskFileNames CurrentNames() const;
+  // The program's state, with the names of the report `names` name.
+  ViewerState StateNaming(const TaskFileNames& names) const;
   // True when `names` name the file of the report on screen.
   bool OnScreen(const TaskFileNames& names) const;
   // What is done with a load's outcome, at once or when its reading ends.

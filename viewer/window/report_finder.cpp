@@ -64,10 +64,7 @@ void ReportFinder::SearchAway(std::unique_ptr<JobRunner> runner, ReportCopy copy
   copy_ = std::move(copy);
 }
 
-void ReportFinder::StopSearch() {
-  runner_->Stop();
-  searching_ = false;
-}
+void ReportFinder::StopSearch() { runner_->Stop(); }
 
 bool ReportFinder::CloseBar() {
   StopSearch();  // Escape stops a search that goes on
@@ -88,7 +85,6 @@ void ReportFinder::Find(bool forward) {
   view_.SetHighlight(bar_->Needle(), matchCase);
   const std::size_t start = std::min(view_.Anchor(), view_.Caret());
   const std::size_t end = std::max(view_.Anchor(), view_.Caret());
-  searching_ = true;
   // The report is searched in a copy of its own, away from the window, which stays free.
   runner_->Run([this, copy = std::shared_ptr<ReportModel>(copy_()), needle = bar_->Needle().toStdString(), start, end,
                 matchCase, forward](std::stop_token stop) {
@@ -107,10 +103,7 @@ void ReportFinder::Find(bool forward) {
   });
 }
 
-void ReportFinder::Found(const FoundText& found, bool forward) {
-  searching_ = false;
-  Tell(view_.ShowFound(found), forward);
-}
+void ReportFinder::Found(const FoundText& found, bool forward) { Tell(view_.ShowFound(found), forward); }
 
 void ReportFinder::Tell(FindOutcome outcome, bool forward) {
   bar_->ShowOutcome(outcome, forward);

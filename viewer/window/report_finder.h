@@ -33,7 +33,6 @@ class ReportFinder : public QObject {
   // and the copy of the report they read, which shares nothing with the shown one.
   using ReportCopy = std::function<std::unique_ptr<ReportModel>()>;
   void SearchAway(std::unique_ptr<JobRunner> runner, ReportCopy copy);
-  bool Searching() const { return searching_; }
 
   // Null until the bar is first wanted.
   FindBar* Bar() const { return bar_; }
@@ -56,7 +55,6 @@ class ReportFinder : public QObject {
   FindBar* bar_ = nullptr;
   std::unique_ptr<JobRunner> runner_ = std::make_unique<ImmediateJobRunner>();
   ReportCopy copy_;
-  bool searching_ = false;
 };
 
 }  // namespace vor::viewer
