@@ -9,6 +9,7 @@
 
 #include "calculator/window/kalkulator_form.h"
 #include "tests/support/scripted_calc_dialogs.h"
+#include "tests/support/settled_frames.h"
 
 namespace vor::calc::testing {
 
@@ -29,7 +30,11 @@ class FormFixture {
     form->activateWindow();
     return QTest::qWaitForWindowActive(form.get());
   }
-  void Close() { form.reset(); }
+  // On Wayland, once the window's last frame is answered (settled_frames.h).
+  void Close() {
+    if (form) vor::window_test::WaitForFramesAnswered(*form);
+    form.reset();
+  }
 
   template <typename T = QWidget>
   T* Find(const char* name) const {

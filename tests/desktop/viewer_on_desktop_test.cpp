@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tests/support/scripted_viewer_dialogs.h"
+#include "tests/support/settled_frames.h"
 #include "viewer/settings/shell_params.h"
 #include "viewer/settings/viewer_settings.h"
 #include "viewer/window/raport_form.h"
@@ -106,6 +107,13 @@ class ViewerOnDesktopTest : public QObject {
     return form;
   }
 
+  // Closed as the close box closes it, once its last frame is answered.
+  static void Close(TRaport_Form& form) {
+    const bool answered = vor::window_test::WaitForFramesAnswered(form, kDesktopWait);
+    form.close();
+    QVERIFY2(answered, "the desktop never answered the window's last frame");
+  }
+
   // Waits until the desktop shows the window with `bounds`: all of them where the
   // program places windows, the size where the desktop does.
   static bool ShownWith(const QWidget& window, const WindowBounds& bounds) {
@@ -144,7 +152,7 @@ class ViewerOnDesktopTest : public QObject {
           ShownWith(*form, stored),
           qPrintable(QStringLiteral("opening %1 shows %2").arg(opening).arg(Described(ShownBounds(*form)))),
           kDesktopWait);
-      form->close();
+      Close(*form);
       QCOMPARE(SavedSettings(), file);
     }
     QVERIFY(dialogs_.boxes.empty());
@@ -158,7 +166,7 @@ class ViewerOnDesktopTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(ShownWith(*form, stored), kDesktopWait);
     form->showMaximized();
     QTRY_VERIFY_WITH_TIMEOUT(form->isMaximized() && form->width() > stored.width, kDesktopWait);
-    form->close();
+    Close(*form);
     QCOMPARE(SavedSettings(), file);
   }
 
@@ -195,7 +203,7 @@ class ViewerOnDesktopTest : public QObject {
                                    form->frameGeometry().height() <= screen.height() && form->width() >= 320,
                                kDesktopWait);
     }
-    form->close();
+    Close(*form);
   }
 };
 
