@@ -14,20 +14,45 @@ std::uint64_t Mix(std::uint64_t h) {
   return h ^ (h >> 29);
 }
 
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+std::uint32_t Half(const char* bytes) {
+  std::uint32_t half = 0;
+  std::memcpy(&half, bytes, sizeof half);
+  return half;
+}
+
+// Up to seven bytes as one number that every one of them is in.
+std::uint64_t Tail(const char* bytes, std::size_t size) {
+  if (size >= 4) return (std::uint64_t{Half(bytes + size - 4)} << 32) | Half(bytes);
+  if (size == 0) return 0;
+  const auto byte = [bytes](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])}; };
+  return byte(0) | (byte(size / 2) << 8) | (byte(size - 1) << 16) | (std::uint64_t{size} << 24);
+}
+
 }  // namespace
 
-// Eight bytes at a time: a line is hashed as the scan shows it, so this must be cheap.
+// A line is hashed as the scan shows it, so this must be cheap: sixteen bytes a step in
+// two lanes that do not wait for each other, and the last bytes read without a call.
 std::uint64_t LineFingerprint(std::string_view line) {
-  std::uint64_t h = kMultiplier ^ line.size();
+  const char* bytes = line.data();
+  const std::size_t size = line.size();
+  std::uint64_t a = kMultiplier ^ size;
+  std::uint64_t b = std::rotl(kMultiplier, 17) + size;
   std::size_t at = 0;
-  for (; at + 8 <= line.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, line.data() + at, 8);
-    h = std::rotl(h ^ word, 27) * kMultiplier;
+  for (; at + 16 <= size; at += 16) {
+    a = std::rotl(a ^ Word(bytes + at), 27) * kMultiplier;
+    b = std::rotl(b ^ Word(bytes + at + 8), 31) * kMultiplier;
   }
-  std::uint64_t rest = 0;
-  std::memcpy(&rest, line.data() + at, line.size() - at);
-  return Mix(h ^ rest);
+  if (at + 8 <= size) {
+    a = std::rotl(a ^ Word(bytes + at), 27) * kMultiplier;
+    at += 8;
+  }
+  return Mix(a ^ std::rotl(b, 13) ^ Tail(bytes + at, size - at));
 }
 
 std::uint64_t BodyFingerprints::Combine(std::uint64_t running, std::uint64_t line) {
