@@ -73,7 +73,7 @@ class PieceLines final : public ShownLineSink {
     if (capacity_ - used_ < bytes) Grow(used_ + bytes);
     return lines_.get() + used_;
   }
-  void EndLine(std::size_t length, std::uint64_t /*rawStart*/) override { used_ += length; }
+  void EndLine(std::size_t length, std::uint64_t /*rawStart*/, const LineMarks& /*marks*/) override { used_ += length; }
 
   std::string_view Lines() const { return {lines_.get(), used_}; }
   void Clear() { used_ = 0; }

@@ -21,15 +21,17 @@ struct ChunkMasks {
   std::uint64_t crs = 0;
   std::uint64_t decode = 0;  // from 80 hex up, and NUL
   std::uint64_t filter = 0;  // kFilterBytes
+  std::uint64_t tabs = 0;
 };
 
-enum ByteKind : std::uint8_t { End = 1, Cr = 2, Decode = 4, Filter = 8 };
+enum ByteKind : std::uint8_t { End = 1, Cr = 2, Decode = 4, Filter = 8, Tab = 16 };
 
 constexpr std::array<std::uint8_t, 256> kKindOfByte = [] {
   std::array<std::uint8_t, 256> kinds{};
   kinds['\n'] = End;
   kinds[static_cast<unsigned char>(kEndOfData)] = End;
   kinds['\r'] = Cr;
+  kinds['\t'] = Tab;
   kinds[0] = Decode;
   for (std::size_t byte = 0x80; byte < kinds.size(); ++byte) kinds[byte] = Decode;
   for (const unsigned char byte : kFilterBytes) kinds[byte] |= Filter;
@@ -45,6 +47,7 @@ ChunkMasks ScalarMasks(const char* p, std::size_t size) {
     if ((kind & Cr) != 0) masks.crs |= bit;
     if ((kind & Decode) != 0) masks.decode |= bit;
     if ((kind & Filter) != 0) masks.filter |= bit;
+    if ((kind & Tab) != 0) masks.tabs |= bit;
   }
   return masks;
 }
@@ -60,6 +63,7 @@ class VectorMasks {
       const int shift = 16 * block;
       masks.ends |= Bits(_mm_or_si128(Equal(bytes, lf_), Equal(bytes, endOfData_)), shift);
       masks.crs |= Bits(Equal(bytes, cr_), shift);
+      masks.tabs |= Bits(Equal(bytes, tab_), shift);
       masks.decode |= Bits(_mm_or_si128(bytes, Equal(bytes, nul_)), shift);  // the sign bit, or a NUL
       __m128i filter = Equal(bytes, filter_[0]);
       for (std::size_t i = 1; i < kFilterBytes.size(); ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
@@ -78,6 +82,7 @@ class VectorMasks {
 
   const __m128i lf_ = Splat('\n');
   const __m128i cr_ = Splat('\r');
+  const __m128i tab_ = Splat('\t');
   const __m128i endOfData_ = Splat(kEndOfData);
   const __m128i nul_ = Splat(0);
   // A plain array: std::array would drop the vector type's alignment attribute.
@@ -107,7 +112,7 @@ char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, c
     bodyEnded_ = true;
   }
   if (written.fate != LineFate::Shown) return out;
-  sink_.EndLine(static_cast<std::size_t>(written.end - out), lineStart_);
+  sink_.EndLine(static_cast<std::size_t>(written.end - out), lineStart_, marks);
   return written.end;
 }
 
@@ -134,6 +139,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       marks_.crs += CrCount(masks.crs & line);
       marks_.decode = marks_.decode || (masks.decode & line) != 0;
       marks_.filter = marks_.filter || (masks.filter & line) != 0;
+      marks_.tab = marks_.tab || (masks.tabs & line) != 0;
       std::string_view raw(begin + lineStart, chunk + at - lineStart);
       if (!earlier_.empty()) raw = earlier_.append(raw);
       out = ShowLine(raw, marks_, out);
@@ -152,6 +158,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
     marks_.crs += CrCount(masks.crs & rest);
     marks_.decode = marks_.decode || (masks.decode & rest) != 0;
     marks_.filter = marks_.filter || (masks.filter & rest) != 0;
+    marks_.tab = marks_.tab || (masks.tabs & rest) != 0;
   }
   earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));
   fed_ += bytes.size();

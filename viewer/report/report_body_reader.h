@@ -23,8 +23,8 @@ class ShownLineSink {
   // Room for `bytes` more bytes of whole lines at the end; lasts until the next call.
   virtual char* LineRoom(std::size_t bytes) = 0;
   // The next `length` bytes of the room, one line with its '\n', are complete; its raw
-  // line starts at byte `rawStart` of the file.
-  virtual void EndLine(std::size_t length, std::uint64_t rawStart) = 0;
+  // line starts at byte `rawStart` of the file and has `marks`.
+  virtual void EndLine(std::size_t length, std::uint64_t rawStart, const LineMarks& marks) = 0;
 };
 
 class ReportBodyReader {

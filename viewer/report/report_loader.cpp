@@ -40,7 +40,7 @@ class BatchSink final : public ShownLineSink {
     return utf8_.get() + used_;
   }
 
-  void EndLine(std::size_t length, std::uint64_t /*rawStart*/) override { used_ += length; }
+  void EndLine(std::size_t length, std::uint64_t /*rawStart*/, const LineMarks& /*marks*/) override { used_ += length; }
 
   void Flush() {
     if (used_ == 0) return;
@@ -68,7 +68,7 @@ class TextSink final : public ShownLineSink {
     next_ = text_.LineRoom(bytes);
     return next_;
   }
-  void EndLine(std::size_t length, std::uint64_t /*rawStart*/) override {
+  void EndLine(std::size_t length, std::uint64_t /*rawStart*/, const LineMarks& /*marks*/) override {
     next_ += length;
     text_.EndLine(next_);
   }

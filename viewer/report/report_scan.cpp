@@ -40,11 +40,11 @@ class ChunkSink final : public ShownLineSink {
     return next_;
   }
 
-  void EndLine(std::size_t length, std::uint64_t rawStart) override {
+  void EndLine(std::size_t length, std::uint64_t rawStart, const LineMarks& marks) override {
     const std::string_view line(next_, length - 1);
     chunk_.rawStarts.push_back(rawStart);
     chunk_.utf8Lengths.push_back(line.size());
-    chunk_.rowCounts.push_back(RowCountOf(line, metrics_));
+    chunk_.rowCounts.push_back(RowCountOf(line, metrics_, marks.tab));
     chunk_.fingerprints.push_back(LineFingerprint(line));
     next_ += length;
     ++shown_;

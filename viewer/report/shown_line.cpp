@@ -29,6 +29,7 @@ LineMarks MarksOf(std::string_view raw) {
     if (c == '\r') ++marks.crs;
     marks.decode = marks.decode || byte == 0 || byte >= 0x80;
     marks.filter = marks.filter || IsFilterByte(byte);
+    marks.tab = marks.tab || c == '\t';
   }
   return marks;
 }

@@ -26,6 +26,7 @@ struct LineMarks {
   std::size_t crs = 0;  // 0, 1, or more (a count that may stop anywhere from 2 up)
   bool decode = false;  // bytes from 80 hex up, or NUL
   bool filter = false;  // one of kFilterBytes
+  bool tab = false;     // a tab, which only a line's rows care about
 };
 
 // The marks of a whole raw line, byte by byte.

@@ -78,9 +78,9 @@ std::size_t NextRowStart(std::string_view line, std::size_t start, const RowMetr
   return line.size();
 }
 
-std::size_t RowCountOf(std::string_view line, const RowMetrics& metrics) {
+std::size_t RowCountOf(std::string_view line, const RowMetrics& metrics, bool mayHoldTab) {
   if (!metrics.advance && static_cast<std::int64_t>(line.size()) <= metrics.rowWidth &&
-      line.find('\t') == std::string_view::npos) {
+      (!mayHoldTab || line.find('\t') == std::string_view::npos)) {
     return 1;
   }
   std::size_t rows = 1;

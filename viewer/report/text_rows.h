@@ -32,8 +32,9 @@ struct RowMetrics {
 std::size_t NextRowStart(std::string_view line, std::size_t start, const RowMetrics& metrics);
 
 // How many rows the line takes (an empty line takes one). A fixed-pitch line of
-// no more bytes than the row is wide and without a tab is one row, unscanned.
-std::size_t RowCountOf(std::string_view line, const RowMetrics& metrics);
+// no more bytes than the row is wide and without a tab is one row, unscanned;
+// `mayHoldTab` false says the line has no tab without looking.
+std::size_t RowCountOf(std::string_view line, const RowMetrics& metrics, bool mayHoldTab = true);
 
 // The byte offsets at which the line's rows start: 0 first.
 std::vector<std::size_t> RowStartsOf(std::string_view line, const RowMetrics& metrics);

@@ -68,7 +68,7 @@ class StringSink final : public ShownLineSink {
     room_.resize(bytes);
     return room_.data();
   }
-  void EndLine(std::size_t length, std::uint64_t /*rawStart*/) override {
+  void EndLine(std::size_t length, std::uint64_t /*rawStart*/, const vor::viewer::LineMarks& /*marks*/) override {
     text.append(room_.data() + done_, length);
     done_ += length;
   }

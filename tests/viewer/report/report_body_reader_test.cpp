@@ -33,10 +33,13 @@ class StringSink : public vor::viewer::ShownLineSink {
     used_ = 0;
     return room_.data();
   }
-  void EndLine(std::size_t length, std::uint64_t rawStart) override {
+  void EndLine(std::size_t length, std::uint64_t rawStart, const vor::viewer::LineMarks& marks) override {
     rawStarts.push_back(rawStart);
     ASSERT_LE(used_ + length, room_.size());
-    shown.append(room_, used_, length);
+    const std::string_view line(room_.data() + used_, length);
+    // Rows are counted without looking for tabs when the marks say there are none.
+    EXPECT_TRUE(marks.tab || line.find('\t') == std::string_view::npos) << line;
+    shown.append(line);
     used_ += length;
     EXPECT_TRUE(shown.ends_with('\n'));
   }
@@ -175,6 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "a\r\n\x1A"
                              "b\r\n"},
                     BodyCase{"OnlyCrs", "\r\r\r"},
+                    BodyCase{"Tabs", "\tx\r\na\tb\r\n" + std::string(70, '-') + "\t|\r\n \xB3\t\xB3 \r\nkoniec\t"},
                     BodyCase{"NulBytes", "przed\0\0\0po\r\n\0\0\r\n\0VOR> x\0\r\n\xB9\0\xEA\r\nkoniec\0"s}),
     [](const testing::TestParamInfo<BodyCase>& info) { return info.param.name; });
 
@@ -182,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportBodyReader, RandomBodiesInRandomFeeds) {
   const std::vector<std::string> pieces = {"\n",
                                            "\r\n",
+                                           "\t",
                                            "\r",
                                            " ",
                                            "  ",
