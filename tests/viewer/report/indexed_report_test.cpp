@@ -301,32 +301,43 @@ TEST_F(IndexedReportTest, RemovedReplacedOrAppendedReportStaysReadable) {
 }
 
 // The scan of a report that its read fails in the middle of: the chunks before the
-// failure hold its first lines, the last one the failure's code.
+// failure hold its first lines, the last one the failure's code. From the body's
+// start one thread reads the report, so the failure always comes part way; a fresh
+// scan reads it in pieces on two threads, which may all be read before it comes.
 TEST_F(IndexedReportTest, ReadFailurePartWayKeepsTheLinesBeforeIt) {
   UseReport(Header() + ManyLines(600000));
   const ReportText reference = Reference();
   ASSERT_GT(std::filesystem::file_size(Report()), vor::viewer::kScanChunkBytes + vor::viewer::kScanBlockBytes);
-  const FileDescriptor directory(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  const FileDescriptor file = OpenForScan(Report());
-  IndexedReport model;
-  model.Clear(kNarrow);
-  model.SetFile(OpenForScan(Report()));
-  model.SetBanner(BannerOf(reference));
-  IndexChunk last;
-  vor::viewer::ScanReport(file.Get(), {}, kNarrow, {}, [&](IndexChunk chunk) {
-    // From the first chunk on, the descriptor is a directory's: every read fails.
-    if (chunk.end == std::nullopt) {
-      ASSERT_GE(::dup2(directory.Get(), file.Get()), 0);
+  const vor::viewer::ScanStart bodyStart{.offset = Header().size(), .headerLinesLeft = 0, .bodyLines = 0};
+  for (const bool fresh : {false, true}) {
+    SCOPED_TRACE(fresh ? "fresh" : "from the body's start");
+    const FileDescriptor directory(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor file = OpenForScan(Report());
+    IndexedReport model;
+    model.Clear(kNarrow);
+    model.SetFile(OpenForScan(Report()));
+    model.SetBanner(BannerOf(reference));
+    IndexChunk last;
+    vor::viewer::ScanReport(file.Get(), fresh ? vor::viewer::ScanStart{} : bodyStart, kNarrow, {},
+                            [&](IndexChunk chunk) {
+                              // From the first chunk on, the descriptor is a directory's: every read fails.
+                              if (chunk.end == std::nullopt) {
+                                ASSERT_GE(::dup2(directory.Get(), file.Get()), 0);
+                              }
+                              model.Append(chunk);
+                              last = std::move(chunk);
+                            });
+    ASSERT_GT(model.LineCount(), 1000u);
+    if (!fresh || last.end == ScanEnd::IoError) {
+      ASSERT_EQ(last.end, ScanEnd::IoError);
+      EXPECT_EQ(last.ioCode, vor::viewer::IoCodeFromErrno(EISDIR));
+      ASSERT_LT(model.LineCount(), reference.LineCount());
+    } else {
+      ASSERT_EQ(model.LineCount(), reference.LineCount());
     }
-    model.Append(chunk);
-    last = std::move(chunk);
-  });
-  ASSERT_EQ(last.end, ScanEnd::IoError);
-  EXPECT_EQ(last.ioCode, vor::viewer::IoCodeFromErrno(EISDIR));
-  ASSERT_GT(model.LineCount(), 1000u);
-  ASSERT_LT(model.LineCount(), reference.LineCount());
-  // The last line may be cut short by the failure, as the loader shows it then.
-  for (std::size_t i = 0; i + 1 < model.LineCount(); ++i) ASSERT_EQ(model.Line(i), reference.Line(i)) << i;
+    // The last line may be cut short by the failure, as the loader shows it then.
+    for (std::size_t i = 0; i + 1 < model.LineCount(); ++i) ASSERT_EQ(model.Line(i), reference.Line(i)) << i;
+  }
 }
 
 TEST_F(IndexedReportTest, DescriptorThatCannotBeReadGivesItsCode) {
