@@ -103,6 +103,16 @@ std::uint64_t Range(unsigned from, unsigned to) {
 // library call on the baseline x86-64.)
 std::size_t CrCount(std::uint64_t crs) { return (crs != 0 ? 1 : 0) + ((crs & (crs - 1)) != 0 ? 1 : 0); }
 
+// The filter's triggers of the bytes at `chunk` that `filterBits` points at: a line
+// holds few of them.
+FilterTriggers TriggersAt(const char* chunk, std::uint64_t filterBits) {
+  FilterTriggers triggers = 0;
+  for (; filterBits != 0; filterBits &= filterBits - 1) {
+    triggers |= kFilterTriggerOfByte[static_cast<unsigned char>(chunk[std::countr_zero(filterBits)])];
+  }
+  return triggers;
+}
+
 }  // namespace
 
 char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, char* out) {
@@ -138,7 +148,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       const std::uint64_t line = Range(from, at);
       marks_.crs += CrCount(masks.crs & line);
       marks_.decode = marks_.decode || (masks.decode & line) != 0;
-      marks_.filter = marks_.filter || (masks.filter & line) != 0;
+      marks_.triggers |= TriggersAt(begin + chunk, masks.filter & line);
       marks_.tab = marks_.tab || (masks.tabs & line) != 0;
       std::string_view raw(begin + lineStart, chunk + at - lineStart);
       if (!earlier_.empty()) raw = earlier_.append(raw);
@@ -157,7 +167,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
     const std::uint64_t rest = Range(from, size);
     marks_.crs += CrCount(masks.crs & rest);
     marks_.decode = marks_.decode || (masks.decode & rest) != 0;
-    marks_.filter = marks_.filter || (masks.filter & rest) != 0;
+    marks_.triggers |= TriggersAt(begin + chunk, masks.filter & rest);
     marks_.tab = marks_.tab || (masks.tabs & rest) != 0;
   }
   earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));

@@ -22,31 +22,20 @@ bool Contains(std::string_view line, std::string_view word) { return line.find(w
 // Bytes whose absence lets the filter skip steps. One look at every byte of the line
 // finds which are present; the steps themselves only ever delete bytes or write '-'
 // and '|', so a byte absent at the start stays absent.
-enum Trigger : std::uint8_t {
-  LessThan = 1 << 0,      // "<Enter>"
-  CapitalW = 1 << 1,      // "WIERSZ"
-  CapitalK = 1 << 2,      // "KOLUMN"
-  Bang = 1 << 3,          // "!!"
-  GreaterThan = 1 << 4,   // every prompt ends with it
-  TopCorner = 1 << 5,     // DA
-  BottomCorner = 1 << 6,  // C0
-  Bar = 1 << 7,           // B3
+enum Trigger : FilterTriggers {
+  LessThan = kFilterTriggerOfByte['<'],       // "<Enter>"
+  CapitalW = kFilterTriggerOfByte['W'],       // "WIERSZ"
+  CapitalK = kFilterTriggerOfByte['K'],       // "KOLUMN"
+  Bang = kFilterTriggerOfByte['!'],           // "!!"
+  GreaterThan = kFilterTriggerOfByte['>'],    // every prompt ends with it
+  TopCorner = kFilterTriggerOfByte[0xDA],     // DA
+  BottomCorner = kFilterTriggerOfByte[0xC0],  // C0
+  Bar = kFilterTriggerOfByte[0xB3],           // B3
 };
+static_assert((LessThan | CapitalW | CapitalK | Bang | GreaterThan | TopCorner | BottomCorner | Bar) == 0xFF,
+              "a bit of its own for each byte the filter looks for");
 
-constexpr std::array<std::uint8_t, 256> kTriggerOfByte = [] {
-  std::array<std::uint8_t, 256> table{};
-  table['<'] = LessThan;
-  table['W'] = CapitalW;
-  table['K'] = CapitalK;
-  table['!'] = Bang;
-  table['>'] = GreaterThan;
-  table[0xDA] = TopCorner;
-  table[0xC0] = BottomCorner;
-  table[0xB3] = Bar;
-  return table;
-}();
-
-std::uint8_t TriggerOf(const char* byte) { return kTriggerOfByte[static_cast<unsigned char>(*byte)]; }
+std::uint8_t TriggerOf(const char* byte) { return kFilterTriggerOfByte[static_cast<unsigned char>(*byte)]; }
 
 // The triggers of two bytes at once, indexed by the two bytes as a 16-bit number in
 // either byte order: a line is looked at two bytes a lookup.
@@ -54,7 +43,7 @@ constexpr std::size_t kPairs = 256 * 256;
 constexpr std::array<std::uint8_t, kPairs> kTriggerOfPair = [] {
   std::array<std::uint8_t, kPairs> table{};
   for (std::size_t pair = 0; pair < kPairs; ++pair) {
-    table[pair] = kTriggerOfByte[pair & 0xFF] | kTriggerOfByte[pair >> 8];
+    table[pair] = kFilterTriggerOfByte[pair & 0xFF] | kFilterTriggerOfByte[pair >> 8];
   }
   return table;
 }();
@@ -231,7 +220,10 @@ void FilterReportLine(std::string& line) {
 }
 
 std::string_view FilterReportLine(std::string_view line, std::string& scratch) {
-  const std::uint8_t triggers = TriggersIn(line);
+  return FilterReportLine(line, scratch, TriggersIn(line));
+}
+
+std::string_view FilterReportLine(std::string_view line, std::string& scratch, FilterTriggers triggers) {
   if (triggers == 0) return line;
   if ((triggers & kEmptyingTriggers) != 0 && HoldsEmptyingWord(line, triggers)) return {};
   if ((triggers & ~kEmptyingTriggers) == 0) return line;  // a capital W or K in other words

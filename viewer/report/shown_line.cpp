@@ -1,6 +1,5 @@
 #include "viewer/report/shown_line.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "viewer/report/report_line_filter.h"
@@ -16,10 +15,6 @@ void AppendWithoutCrs(std::string& text, std::string_view bytes) {
   }
 }
 
-bool IsFilterByte(unsigned char byte) {
-  return std::find(kFilterBytes.begin(), kFilterBytes.end(), byte) != kFilterBytes.end();
-}
-
 }  // namespace
 
 LineMarks MarksOf(std::string_view raw) {
@@ -28,7 +23,7 @@ LineMarks MarksOf(std::string_view raw) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '\r') ++marks.crs;
     marks.decode = marks.decode || byte == 0 || byte >= 0x80;
-    marks.filter = marks.filter || IsFilterByte(byte);
+    marks.triggers |= kFilterTriggerOfByte[byte];
     marks.tab = marks.tab || c == '\t';
   }
   return marks;
@@ -43,9 +38,9 @@ ShownLineWriter::Written ShownLineWriter::Write(std::string_view raw, const Line
     AppendWithoutCrs(scratch_, raw);
     raw = scratch_;
   }
-  if (marks.filter) {
+  if (marks.triggers != 0) {
     if (IsReportEnd(raw)) return {LineFate::EndsReport, out};
-    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_);
+    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_, marks.triggers);
   }
   if (raw.empty()) return {LineFate::Dropped, out};
   char* end = out;

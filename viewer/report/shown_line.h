@@ -12,21 +12,19 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/report/report_line_filter.h"
+
 namespace vor::viewer {
 
-// Every byte the line filter looks for: the first bytes it needs of "!!", "<Enter>",
-// "WIERSZ" and "KOLUMN", the '>' of every prompt, and the corners and the bar that
-// begin its box pairs. Every end marker holds one of them within its 43 bytes ('>',
-// 'W', 'K'), so a line without any is no marker either.
-inline constexpr std::array<unsigned char, 8> kFilterBytes = {'!', '<', '>', 'K', 'W', 0xDA, 0xC0, 0xB3};
-
 // What a line holds, as far as the work it needs goes. Marks that claim more than the
-// line holds cost time, never a different result.
+// line holds cost time, never a different result. Every end marker holds one of
+// kFilterBytes within its 43 bytes ('>', 'W', 'K'), so a line without any
+// triggers is no marker either.
 struct LineMarks {
-  std::size_t crs = 0;  // 0, 1, or more (a count that may stop anywhere from 2 up)
-  bool decode = false;  // bytes from 80 hex up, or NUL
-  bool filter = false;  // one of kFilterBytes
-  bool tab = false;     // a tab, which only a line's rows care about
+  std::size_t crs = 0;          // 0, 1, or more (a count that may stop anywhere from 2 up)
+  bool decode = false;          // bytes from 80 hex up, or NUL
+  FilterTriggers triggers = 0;  // of the kFilterBytes in it
+  bool tab = false;             // a tab, which only a line's rows care about
 };
 
 // The marks of a whole raw line, byte by byte.
