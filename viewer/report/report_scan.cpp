@@ -28,7 +28,7 @@ constexpr char kEndOfData = '\x1A';
 // only where it starts, its length and its rows.
 class ChunkSink final : public ShownLineSink {
  public:
-  explicit ChunkSink(const RowMetrics& metrics) : metrics_(metrics) {}
+  explicit ChunkSink(const RowMetrics& metrics) : metrics_(metrics) { Reserve(); }
 
   char* LineRoom(std::size_t bytes) override {
     if (capacity_ < bytes) {
@@ -51,10 +51,23 @@ class ChunkSink final : public ShownLineSink {
   }
 
   std::size_t LinesInChunk() const { return chunk_.rawStarts.size(); }
-  IndexChunk TakeChunk() { return std::exchange(chunk_, {}); }
+  IndexChunk TakeChunk() {
+    IndexChunk taken = std::exchange(chunk_, {});
+    Reserve();
+    return taken;
+  }
   std::size_t Shown() const { return shown_; }
 
  private:
+  // Room for a whole chunk at once: a chunk grown line by line is copied again and
+  // again, and its pages touched twice. Room never written to takes no memory.
+  void Reserve() {
+    chunk_.rawStarts.reserve(kScanChunkLines);
+    chunk_.utf8Lengths.reserve(kScanChunkLines);
+    chunk_.rowCounts.reserve(kScanChunkLines);
+    chunk_.fingerprints.reserve(kScanChunkLines);
+  }
+
   const RowMetrics& metrics_;
   std::unique_ptr<char[]> room_;
   std::size_t capacity_ = 0;
