@@ -1,5 +1,6 @@
 #include "viewer/report/report_body_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -20,7 +21,7 @@ struct ChunkMasks {
   std::uint64_t ends = 0;  // LF and the byte 1A
   std::uint64_t crs = 0;
   std::uint64_t decode = 0;  // from 80 hex up, and NUL
-  std::uint64_t filter = 0;  // kFilterBytes
+  std::uint64_t filter = 0;  // kFilterBytes, and maybe more: triggers are read from the bytes
   std::uint64_t tabs = 0;
 };
 
@@ -53,8 +54,22 @@ ChunkMasks ScalarMasks(const char* p, std::size_t size) {
 }
 
 #if defined(__SSE2__)
+// The filter's bytes below 80 hex. Those from 80 hex up are bytes to decode, and their
+// bits stand in for them.
+constexpr std::size_t kAsciiFilterByteCount = static_cast<std::size_t>(
+    std::count_if(kFilterBytes.begin(), kFilterBytes.end(), [](unsigned char byte) { return byte < 0x80; }));
+constexpr std::array<unsigned char, kAsciiFilterByteCount> kAsciiFilterBytes = [] {
+  std::array<unsigned char, kAsciiFilterByteCount> bytes{};
+  std::copy_if(kFilterBytes.begin(), kFilterBytes.end(), bytes.begin(), [](unsigned char byte) { return byte < 0x80; });
+  return bytes;
+}();
+
 class VectorMasks {
  public:
+  VectorMasks() {
+    for (std::size_t i = 0; i < kAsciiFilterByteCount; ++i) filter_[i] = Splat(kAsciiFilterBytes[i]);
+  }
+
   // The masks of 64 bytes at `p`.
   ChunkMasks Of(const char* p) const {
     ChunkMasks masks;
@@ -66,9 +81,10 @@ class VectorMasks {
       masks.tabs |= Bits(Equal(bytes, tab_), shift);
       masks.decode |= Bits(_mm_or_si128(bytes, Equal(bytes, nul_)), shift);  // the sign bit, or a NUL
       __m128i filter = Equal(bytes, filter_[0]);
-      for (std::size_t i = 1; i < kFilterBytes.size(); ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
+      for (std::size_t i = 1; i < kAsciiFilterByteCount; ++i) filter = _mm_or_si128(filter, Equal(bytes, filter_[i]));
       masks.filter |= Bits(filter, shift);
     }
+    masks.filter |= masks.decode;
     return masks;
   }
 
@@ -86,9 +102,7 @@ class VectorMasks {
   const __m128i endOfData_ = Splat(kEndOfData);
   const __m128i nul_ = Splat(0);
   // A plain array: std::array would drop the vector type's alignment attribute.
-  const __m128i filter_[kFilterBytes.size()] = {Splat(kFilterBytes[0]), Splat(kFilterBytes[1]), Splat(kFilterBytes[2]),
-                                                Splat(kFilterBytes[3]), Splat(kFilterBytes[4]), Splat(kFilterBytes[5]),
-                                                Splat(kFilterBytes[6]), Splat(kFilterBytes[7])};
+  __m128i filter_[kAsciiFilterByteCount];
 };
 #endif
 
