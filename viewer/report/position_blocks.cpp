@@ -15,16 +15,41 @@ std::uint64_t LowBits(std::uint64_t value, unsigned width) {
 
 unsigned BitWidth(std::uint64_t value) { return static_cast<unsigned>(std::bit_width(value)); }
 
-// Writes the low `width` bits of value at bit `at`, where the stream ends (so its bits are still zero).
-void PutBits(PagedWords& words, std::uint64_t at, std::uint64_t value, unsigned width) {
-  if (width == 0) return;
-  const std::size_t needed = static_cast<std::size_t>((at + width + kWordBits - 1) / kWordBits);
-  if (words.Size() < needed) words.Resize(needed);
-  const auto word = static_cast<std::size_t>(at / kWordBits);
-  const auto shift = static_cast<unsigned>(at % kWordBits);
-  words[word] |= value << shift;
-  if (shift + width > kWordBits) words[word + 1] |= value >> (kWordBits - shift);
-}
+// Appends to a stream whose bits from `at` on are zero and whose words are all there:
+// a word is stored once, when it is full, not once for every value put into it.
+class BitAppender {
+ public:
+  BitAppender(PagedWords& words, std::uint64_t at)
+      : words_(words),
+        word_(static_cast<std::size_t>(at / kWordBits)),
+        fill_(static_cast<unsigned>(at % kWordBits)),
+        bits_(fill_ != 0 ? words[word_] : 0) {}
+
+  // `value` has no bits from `width` up; width is at most 64.
+  void Put(std::uint64_t value, unsigned width) {
+    if (width == 0) return;
+    bits_ |= value << fill_;
+    const unsigned room = kWordBits - fill_;
+    if (width < room) {
+      fill_ += width;
+      return;
+    }
+    words_[word_++] = bits_;
+    bits_ = fill_ == 0 ? 0 : value >> room;
+    fill_ = width - room;
+  }
+
+  // Stores the word that is not full yet.
+  void Finish() {
+    if (fill_ != 0) words_[word_] = bits_;
+  }
+
+ private:
+  PagedWords& words_;
+  std::size_t word_;
+  unsigned fill_;
+  std::uint64_t bits_;
+};
 
 std::uint64_t GetBits(const PagedWords& words, std::uint64_t at, unsigned width) {
   if (width == 0) return 0;
@@ -105,17 +130,18 @@ void PositionBlocks<Heads>::Pack() {
   const unsigned smallestWidth = BitWidth(smallest);
   firsts_.Append(tail_[0]);
   starts_.Append(bitCount_);
-  PutBits(words_, bitCount_, deltaWidth, kWidthFieldBits);
-  PutBits(words_, bitCount_ + kWidthFieldBits, smallestWidth, kWidthFieldBits);
-  bitCount_ += 2 * kWidthFieldBits;
-  PutBits(words_, bitCount_, smallest, smallestWidth);
-  bitCount_ += smallestWidth;
+  const std::uint64_t blockBits = 2 * kWidthFieldBits + smallestWidth + (kPositionBlockSize - 1) * deltaWidth;
+  const auto wordsNeeded = static_cast<std::size_t>((bitCount_ + blockBits + kWordBits - 1) / kWordBits);
+  if (words_.Size() < wordsNeeded) words_.Resize(wordsNeeded);
+  BitAppender stream(words_, bitCount_);
+  stream.Put(deltaWidth, kWidthFieldBits);
+  stream.Put(smallestWidth, kWidthFieldBits);
+  stream.Put(smallest, smallestWidth);
   if (deltaWidth > 0) {
-    for (std::size_t i = 1; i < kPositionBlockSize; ++i) {
-      PutBits(words_, bitCount_, tail_[i] - tail_[i - 1] - smallest, deltaWidth);
-      bitCount_ += deltaWidth;
-    }
+    for (std::size_t i = 1; i < kPositionBlockSize; ++i) stream.Put(tail_[i] - tail_[i - 1] - smallest, deltaWidth);
   }
+  stream.Finish();
+  bitCount_ += blockBits;
   tailSize_ = 0;
 }
 
