@@ -2,8 +2,6 @@
 
 namespace vor::viewer {
 
-void CompressedPositions::Append(std::uint64_t value) { blocks_.Append(value); }
-
 std::uint64_t CompressedPositions::At(std::size_t index) const { return blocks_.At(index); }
 
 std::size_t CompressedPositions::UpperBound(std::uint64_t value) const { return blocks_.UpperBound(value); }

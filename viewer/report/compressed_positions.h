@@ -16,7 +16,7 @@ namespace vor::viewer {
 class CompressedPositions {
  public:
   // `value` is at least Back().
-  void Append(std::uint64_t value);
+  void Append(std::uint64_t value) { blocks_.Append(value); }  // in the header: once for every line read
   std::uint64_t At(std::size_t index) const;
   std::size_t Size() const { return blocks_.Size(); }
   bool Empty() const { return Size() == 0; }

@@ -1,6 +1,5 @@
 #include "viewer/report/position_blocks.h"
 
-#include <cassert>
 #include <limits>
 
 namespace vor::viewer::positions {
@@ -107,14 +106,6 @@ std::size_t PlainPositions::UpperBound(std::uint64_t value) const {
 
 void PlainPositions::Truncate(std::size_t size) {
   if (size < values_.size()) values_.resize(size);
-}
-
-template <typename Heads>
-void PositionBlocks<Heads>::Append(std::uint64_t value) {
-  assert(Size() == 0 || value >= last_);
-  tail_[tailSize_++] = value;
-  last_ = value;
-  if (tailSize_ == kPositionBlockSize) Pack();
 }
 
 template <typename Heads>

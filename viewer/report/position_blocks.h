@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -64,7 +65,13 @@ class PositionBlocks {
  public:
   using Block = std::array<std::uint64_t, kPositionBlockSize>;
 
-  void Append(std::uint64_t value);
+  // In the header: once for every line read.
+  void Append(std::uint64_t value) {
+    assert(Size() == 0 || value >= last_);
+    tail_[tailSize_++] = value;
+    last_ = value;
+    if (tailSize_ == kPositionBlockSize) Pack();
+  }
   std::uint64_t At(std::size_t index) const;
   std::size_t Size() const { return PackedBlocks() * kPositionBlockSize + tailSize_; }
   std::uint64_t Back() const { return last_; }
