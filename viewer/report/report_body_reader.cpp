@@ -21,7 +21,7 @@ struct ChunkMasks {
   std::uint64_t ends = 0;  // LF and the byte 1A
   std::uint64_t crs = 0;
   std::uint64_t decode = 0;  // from 80 hex up, and NUL
-  std::uint64_t filter = 0;  // kFilterBytes, and maybe more: triggers are read from the bytes
+  std::uint64_t filter = 0;  // kFilterBytes, and maybe more: the filter looks at the line again
   std::uint64_t tabs = 0;
 };
 
@@ -117,16 +117,6 @@ std::uint64_t Range(unsigned from, unsigned to) {
 // library call on the baseline x86-64.)
 std::size_t CrCount(std::uint64_t crs) { return (crs != 0 ? 1 : 0) + ((crs & (crs - 1)) != 0 ? 1 : 0); }
 
-// The filter's triggers of the bytes at `chunk` that `filterBits` points at: a line
-// holds few of them.
-FilterTriggers TriggersAt(const char* chunk, std::uint64_t filterBits) {
-  FilterTriggers triggers = 0;
-  for (; filterBits != 0; filterBits &= filterBits - 1) {
-    triggers |= kFilterTriggerOfByte[static_cast<unsigned char>(chunk[std::countr_zero(filterBits)])];
-  }
-  return triggers;
-}
-
 }  // namespace
 
 char* ReportBodyReader::ShowLine(std::string_view raw, const LineMarks& marks, char* out) {
@@ -162,7 +152,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
       const std::uint64_t line = Range(from, at);
       marks_.crs += CrCount(masks.crs & line);
       marks_.decode = marks_.decode || (masks.decode & line) != 0;
-      marks_.triggers |= TriggersAt(begin + chunk, masks.filter & line);
+      marks_.filter = marks_.filter || (masks.filter & line) != 0;
       marks_.tab = marks_.tab || (masks.tabs & line) != 0;
       std::string_view raw(begin + lineStart, chunk + at - lineStart);
       if (!earlier_.empty()) raw = earlier_.append(raw);
@@ -181,7 +171,7 @@ bool ReportBodyReader::Feed(std::string_view bytes) {
     const std::uint64_t rest = Range(from, size);
     marks_.crs += CrCount(masks.crs & rest);
     marks_.decode = marks_.decode || (masks.decode & rest) != 0;
-    marks_.triggers |= TriggersAt(begin + chunk, masks.filter & rest);
+    marks_.filter = marks_.filter || (masks.filter & rest) != 0;
     marks_.tab = marks_.tab || (masks.tabs & rest) != 0;
   }
   earlier_.append(bytes.substr(std::min(lineStart, bytes.size())));

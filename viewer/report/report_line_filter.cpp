@@ -219,6 +219,8 @@ void FilterReportLine(std::string& line) {
   RewriteLine(line, triggers);
 }
 
+FilterTriggers FilterTriggersIn(std::string_view line) { return TriggersIn(line); }
+
 std::string_view FilterReportLine(std::string_view line, std::string& scratch) {
   return FilterReportLine(line, scratch, TriggersIn(line));
 }

@@ -36,7 +36,9 @@ void FilterReportLine(std::string& line);
 // `scratch` holding the rewritten line. Lets a reader's view be filtered with no copy.
 // `line` may be a view of the whole of `scratch`, which is then rewritten in place.
 std::string_view FilterReportLine(std::string_view line, std::string& scratch);
-// The same for a line whose triggers are known, found as it was read.
+// The triggers of `line`; 0 when the filter leaves it as it is.
+FilterTriggers FilterTriggersIn(std::string_view line);
+// The same as above for a line whose triggers are known.
 std::string_view FilterReportLine(std::string_view line, std::string& scratch, FilterTriggers triggers);
 
 // Turns one frame edge into dashes: when the first occurrence of `closingPair` in the

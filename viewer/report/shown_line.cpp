@@ -23,7 +23,7 @@ LineMarks MarksOf(std::string_view raw) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '\r') ++marks.crs;
     marks.decode = marks.decode || byte == 0 || byte >= 0x80;
-    marks.triggers |= kFilterTriggerOfByte[byte];
+    marks.filter = marks.filter || kFilterTriggerOfByte[byte] != 0;
     marks.tab = marks.tab || c == '\t';
   }
   return marks;
@@ -38,9 +38,9 @@ ShownLineWriter::Written ShownLineWriter::Write(std::string_view raw, const Line
     AppendWithoutCrs(scratch_, raw);
     raw = scratch_;
   }
-  if (marks.triggers != 0) {
+  if (const FilterTriggers triggers = marks.filter ? FilterTriggersIn(raw) : 0; triggers != 0) {
     if (IsReportEnd(raw)) return {LineFate::EndsReport, out};
-    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_, marks.triggers);
+    raw = FilterReportLine(raw, raw.data() == scratch_.data() ? scratch_ : filtered_, triggers);
   }
   if (raw.empty()) return {LineFate::Dropped, out};
   char* end = out;

@@ -18,13 +18,13 @@ namespace vor::viewer {
 
 // What a line holds, as far as the work it needs goes. Marks that claim more than the
 // line holds cost time, never a different result. Every end marker holds one of
-// kFilterBytes within its 43 bytes ('>', 'W', 'K'), so a line without any
-// triggers is no marker either.
+// kFilterBytes within its 43 bytes ('>', 'W', 'K'), so a line without any is no
+// marker either.
 struct LineMarks {
-  std::size_t crs = 0;          // 0, 1, or more (a count that may stop anywhere from 2 up)
-  bool decode = false;          // bytes from 80 hex up, or NUL
-  FilterTriggers triggers = 0;  // of the kFilterBytes in it
-  bool tab = false;             // a tab, which only a line's rows care about
+  std::size_t crs = 0;  // 0, 1, or more (a count that may stop anywhere from 2 up)
+  bool decode = false;  // bytes from 80 hex up, or NUL
+  bool filter = false;  // one of kFilterBytes
+  bool tab = false;     // a tab, which only a line's rows care about
 };
 
 // The marks of a whole raw line, byte by byte.
