@@ -37,22 +37,25 @@ std::uint64_t Tail(const char* bytes, std::size_t size) {
 }  // namespace
 
 // A line is hashed as the scan shows it, so this must be cheap: sixteen bytes a step in
-// two lanes that do not wait for each other, and the last bytes read without a call.
+// two lanes that do not wait for each other. A line of sixteen bytes or more ends with
+// its last sixteen, read again where they overlap the steps before (its length is in
+// the hash), so that no branch waits on how many bytes are left.
 std::uint64_t LineFingerprint(std::string_view line) {
   const char* bytes = line.data();
   const std::size_t size = line.size();
   std::uint64_t a = kMultiplier ^ size;
   std::uint64_t b = std::rotl(kMultiplier, 17) + size;
-  std::size_t at = 0;
-  for (; at + 16 <= size; at += 16) {
-    a = std::rotl(a ^ Word(bytes + at), 27) * kMultiplier;
-    b = std::rotl(b ^ Word(bytes + at + 8), 31) * kMultiplier;
+  const auto step = [&](const char* at) {
+    a = std::rotl(a ^ Word(at), 27) * kMultiplier;
+    b = std::rotl(b ^ Word(at + 8), 31) * kMultiplier;
+  };
+  if (size < 16) {
+    if (size >= 8) return Mix(a ^ std::rotl(b ^ Word(bytes + size - 8), 13) ^ Word(bytes));
+    return Mix(a ^ std::rotl(b, 13) ^ Tail(bytes, size));
   }
-  if (at + 8 <= size) {
-    a = std::rotl(a ^ Word(bytes + at), 27) * kMultiplier;
-    at += 8;
-  }
-  return Mix(a ^ std::rotl(b, 13) ^ Tail(bytes + at, size - at));
+  for (std::size_t at = 0; at + 16 < size; at += 16) step(bytes + at);
+  step(bytes + size - 16);
+  return Mix(a ^ std::rotl(b, 13));
 }
 
 std::uint64_t BodyFingerprints::Combine(std::uint64_t running, std::uint64_t line) {

@@ -54,19 +54,29 @@ std::uint8_t TriggerOfPair(const char* bytes) {
   return kTriggerOfPair[pair];
 }
 
-// Eight bytes a step, into separate sums, so that the lookups need not wait for one another.
+// Eight bytes a step, into separate sums, so that the lookups need not wait for one
+// another. A line of eight bytes or more ends with its last eight looked at again:
+// a byte seen twice changes nothing, and no branch waits on the few bytes left.
 std::uint8_t TriggersIn(std::string_view line) {
   const char* byte = line.data();
   const char* const end = byte + line.size();
   std::uint8_t a = 0, b = 0, c = 0, d = 0;
-  for (; end - byte >= 8; byte += 8) {
+  if (line.size() < 8) {
+    for (; end - byte >= 2; byte += 2) a |= TriggerOfPair(byte);
+    if (byte != end) b |= TriggerOf(byte);
+    return a | b;
+  }
+  for (; end - byte > 8; byte += 8) {
     a |= TriggerOfPair(byte);
     b |= TriggerOfPair(byte + 2);
     c |= TriggerOfPair(byte + 4);
     d |= TriggerOfPair(byte + 6);
   }
-  for (; end - byte >= 2; byte += 2) a |= TriggerOfPair(byte);
-  if (byte != end) b |= TriggerOf(byte);
+  byte = end - 8;
+  a |= TriggerOfPair(byte);
+  b |= TriggerOfPair(byte + 2);
+  c |= TriggerOfPair(byte + 4);
+  d |= TriggerOfPair(byte + 6);
   return a | b | c | d;
 }
 
