@@ -107,7 +107,11 @@ void ReportTextView::ModelCleared() {
 void ReportTextView::LinesAppended(std::size_t firstNewLine) {
   MeasureNewLines();
   UpdateScrollRange();
-  viewport()->update();
+  // Lines that begin below the rows on screen change only the scroll bar: a report
+  // read in chunks would otherwise repaint the same screen for every chunk.
+  const RowIndex& rows = Rows();
+  const auto shownEnd = TopRow() + static_cast<std::uint64_t>(VisibleRows()) + 2;
+  if (firstNewLine >= rows.LineCount() || rows.FirstRowOf(firstNewLine) < shownEnd) viewport()->update();
   // The first lines of a report read elsewhere may have been measured before the
   // window took its size.
   if (firstNewLine == 0) CheckMeasuredRows();

@@ -77,6 +77,19 @@ std::string Lines(int count, const std::string& stem = "wiersz ") {
   return text;
 }
 
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
 std::uint64_t ScrollRows(const ReportTextView& view) {
   return static_cast<std::uint64_t>(view.verticalScrollBar()->maximum() + view.verticalScrollBar()->pageStep());
 }
@@ -456,6 +469,32 @@ class ReportTextViewTest : public QObject {
     model.Append(Lines(50));
     QCOMPARE(view.PlainText(), QStringLiteral("zapisany"));
     QCOMPARE(view.verticalScrollBar()->maximum(), 0);  // one line, nothing to scroll
+  }
+
+  // Lines that begin below the screen repaint the scroll bar and not the text: a report
+  // read in chunks does not paint the same screen again for every chunk.
+  void linesAppendedBelowTheScreenLeaveTheTextUnpainted() {
+    Shown shown("", 40, 10);
+    ReportTextView& view = *shown.view;
+    CountingReportModel model(Lines(3));
+    view.SetModel(&model);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PaintCounter text(view.viewport());
+    PaintCounter bar(view.verticalScrollBar());
+    model.Append(Lines(100, "dalej "));  // its first lines fill the screen
+    QTRY_VERIFY(text.count > 0);
+    QCOMPARE(view.TopLine(), std::size_t{0});
+    text.count = bar.count = 0;
+    model.Append(Lines(100, "niżej "));
+    QTRY_VERIFY(bar.count > 0);  // a window's dirty widgets are painted together
+    QCOMPARE(text.count, 0);
+    QCOMPARE(ScrollRows(view), std::uint64_t{203});
+    // At the end, what comes is on screen.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QTRY_VERIFY(text.count > 0);
+    text.count = 0;
+    model.Append("ostatni\n");
+    QTRY_VERIFY(text.count > 0);
   }
 
   void rowsTheModelMeasuredAreShownUntilMeasuredAgain() {
