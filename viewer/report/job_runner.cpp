@@ -59,7 +59,6 @@ void SteppedJobRunner::Run(Work work) {
 }
 
 void SteppedJobRunner::Stop() {
-  ++stops_;
   stop_.request_stop();
   if (work_) RunJob();  // a stopped job still runs, and sees its stop at once
   steps_.clear();

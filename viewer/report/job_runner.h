@@ -91,13 +91,11 @@ class SteppedJobRunner final : public JobRunner {
     }
   }
   std::size_t QueuedSteps() const { return steps_.size(); }
-  int Stops() const { return stops_; }
 
  private:
   Work work_;
   std::stop_source stop_;
   std::deque<Step> steps_;
-  int stops_ = 0;
 };
 
 }  // namespace vor::viewer

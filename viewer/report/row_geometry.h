@@ -31,9 +31,8 @@ class RowGeometry {
   // Over `text` and the rows measured for its lines: both outlive the geometry or
   // are shown anew, and the rows cover the model's lines (those beyond them are
   // left out).
+  // What was kept of rows shown before goes.
   void Show(const ReportModel& text, const RowIndex& rows);
-  // The rows were measured anew: what was kept of them goes.
-  void Forget() { rowStarts_.clear(); }
 
   // No rows while the model has no lines, whatever rows are left from before.
   std::uint64_t RowCount() const;

@@ -33,6 +33,11 @@
 namespace vor::viewer {
 namespace {
 
+// The same top row, caret and selection: only whether the last row is in view may differ.
+bool SamePlaceBeforeTheEnd(const ViewPlace& a, const ViewPlace& b) {
+  return a.topLine == b.topLine && a.topOffset == b.topOffset && a.caret == b.caret && a.anchor == b.anchor;
+}
+
 const QString kDesignCaption = QStringLiteral("  Raport_VOR");
 constexpr WindowBounds kDesignBounds{.left = 202, .top = 15, .width = 744, .height = 496};
 
@@ -271,8 +276,9 @@ ReportOutcome TRaport_Form::Reload(bool quiet) {
     const auto followed = loading_->ReadAdded(
         ReportPathOf(names), [this](std::uint64_t done, std::uint64_t total) { progress_->Advanced(done, total); },
         [this, names, quiet, place](std::int32_t result) {
-          // Lines were only added: the place stays, and at the end the view stays at the end.
-          Memo1->RestorePlace(place);
+          // Lines were only added, so nothing on screen moved: a view left at the end goes
+          // on to the new end, unless the user moved it while the lines were read.
+          if (place.atEnd && SamePlaceBeforeTheEnd(Memo1->Place(), place)) Memo1->RestorePlace(place);
           LoadEnded(names, quiet, result, [this](const ReportOutcome& outcome) { FollowAfterReading(outcome); });
         });
     if (followed == ReportLoading::FollowResult::NothingNew) {
@@ -347,13 +353,13 @@ void TRaport_Form::FormKeyUp(int key) {
 }
 
 void TRaport_Form::closeEvent(QCloseEvent* event) {
-  loading_->Stop();  // a reading or a search in progress ends at once with the window
-  finder_->CloseBar();
-  if (settingsSavedForClose_ || SaveSettingsForClose()) {
-    event->accept();
+  if (!settingsSavedForClose_ && !SaveSettingsForClose()) {
+    event->ignore();  // the settings could not be saved: the viewer stays open, still reading, until asked again
     return;
   }
-  event->ignore();  // the settings could not be saved: the viewer stays open until asked again
+  loading_->Stop();  // a reading or a search in progress ends at once with the window
+  finder_->CloseBar();
+  event->accept();
 }
 
 void TRaport_Form::CzytajNowyClick() {

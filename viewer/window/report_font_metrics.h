@@ -17,9 +17,6 @@ class ReportFontMetrics {
  public:
   explicit ReportFontMetrics(const QFont& font);
 
-  bool FixedPitch() const { return fixedPitch_; }
-  // Pixels per layout unit: a cell, or a sixteenth of a pixel.
-  double Unit() const { return fixedPitch_ ? cell_ : 1.0 / kSubpixels; }
   // The pixels per unit of rows measured with `metrics`, which may be another
   // font's: cells of this font, or sixteenths of a pixel.
   double UnitOf(const RowMetrics& metrics) const { return metrics.advance ? 1.0 / kSubpixels : cell_; }

@@ -94,7 +94,6 @@ void ReportTextView::SetModel(ReportModel* model) {
 void ReportTextView::ModelCleared() {
   rows_.Reset(font_.ForWidth(viewport()->width() - 2 * kMargin));
   geometry_.Show(*model_, Rows());
-  geometry_.Forget();
   cursor_ = TextCursor();
   goalX_.reset();
   highlight_.clear();
@@ -145,7 +144,6 @@ void ReportTextView::MeasuredRowsReplaced() {
   const std::size_t topLine = topLine_;
   const std::size_t topOffset = topOffset_;
   geometry_.Show(*model_, Rows());
-  geometry_.Forget();
   UpdateScrollRange();
   ScrollRowHoldingToTop(topLine, topOffset);
   viewport()->update();
@@ -176,7 +174,6 @@ void ReportTextView::Relayout(bool fontChanged) {
   const ViewPlace place = Place();
   rows_.Reset(std::move(metrics));
   geometry_.Show(*model_, rows_);
-  geometry_.Forget();
   MeasureNewLines();
   UpdateScrollRange();
   ScrollRowHoldingToTop(place.topLine, place.topOffset);

@@ -72,7 +72,7 @@ class JobRunnerTest : public QObject {
       runner.Run(PostThenWaitForStop(runner, seen, 1, 2));
     }  // would wait forever if the job were not stopped
     QCoreApplication::sendPostedEvents();
-    QVERIFY(seen.size() <= 1);
+    QVERIFY(seen.empty());  // a stopped job's steps are never delivered
   }
 
   void aSteppedRunnerDeliversWhenTold() {

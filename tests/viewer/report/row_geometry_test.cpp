@@ -182,8 +182,7 @@ TEST(RowGeometry, RowsMeasuredAnewAreFollowed) {
   geometry.Show(text, rows);
   EXPECT_EQ(geometry.RowOf(150).row, 14U);
   rows = Measured(text, Cells(20));
-  geometry.Show(text, rows);  // the same index shown again keeps what it kept...
-  geometry.Forget();          // ...until told that it was measured anew
+  geometry.Show(text, rows);  // the same index, measured anew
   EXPECT_EQ(geometry.RowOf(150).row, 7U);
   EXPECT_EQ(geometry.RowAt(7).start, 141U);
   // Told nothing, a row count that no longer fits what was kept is noticed too.

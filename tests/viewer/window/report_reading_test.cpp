@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "viewer/report/job_runner.h"
+#include "viewer/settings/io_error.h"
 #include "viewer/window/find_bar.h"
 #include "viewer/window/load_progress.h"
 #include "viewer/window/raport_form.h"
@@ -48,6 +49,7 @@ class ReportReadingTest : public QObject {
   QuietDialogs dialogs_;
   std::vector<SteppedJobRunner*> runners_;  // loading, then searching; owned by the window
   int saves_ = 0;
+  bool failSaves_ = false;
   std::unique_ptr<TRaport_Form> form_;
 
   SteppedJobRunner& Loading() { return *runners_.at(0); }
@@ -63,7 +65,10 @@ class ReportReadingTest : public QObject {
     const auto atProgram = [exeDir](vor::viewer::ViewerState& state) { state.ExeDir = exeDir; };
     form_ = std::make_unique<TRaport_Form>(
         QFile::encodeName(dir_->filePath("zadanie.vor")).toStdString(), dialogs_,
-        vor::viewer::ViewerFileWork{atProgram, atProgram, [this](vor::viewer::ViewerState&) { ++saves_; }});
+        vor::viewer::ViewerFileWork{atProgram, atProgram, [this](vor::viewer::ViewerState&) {
+                                      if (failSaves_) throw vor::viewer::IoError(vor::viewer::IoDiskFull, "Raport.par");
+                                      ++saves_;
+                                    }});
     form_->UseJobRunners([this] {
       auto runner = std::make_unique<SteppedJobRunner>();
       runners_.push_back(runner.get());
@@ -80,6 +85,7 @@ class ReportReadingTest : public QObject {
     dir_ = std::make_unique<QTemporaryDir>();
     runners_.clear();
     saves_ = 0;
+    failSaves_ = false;
   }
   void cleanup() { form_.reset(); }
 
@@ -118,6 +124,51 @@ class ReportReadingTest : public QObject {
     QCOMPARE(Loading().QueuedSteps(), std::size_t{0});
     QVERIFY(!form_->Loading().Reading());
     QCOMPARE(saves_, 1);
+  }
+
+  // A close refused because the settings could not be saved leaves the window as it
+  // was: its report goes on being read to the end.
+  void aRefusedCloseLeavesTheReadingGoing() {
+    Start();
+    Loading().RunJob();
+    QVERIFY(Loading().DeliverStep());
+    failSaves_ = true;
+    QVERIFY(!form_->close());
+    QVERIFY(form_->isVisible());
+    QVERIFY(form_->Loading().Reading());
+    QVERIFY(Loading().QueuedSteps() > 0);
+    Loading().DeliverAll();
+    QVERIFY(!form_->Loading().Reading());
+    QCOMPARE(form_->windowTitle(), QStringLiteral(" Raport: zadanie.vor"));
+    QCOMPARE(form_->Memo1->Text().Line(form_->Memo1->Text().LineCount() - 1), std::string("igla w stogu"));
+  }
+
+  // Lines added to a report on screen are read on from where its reading ended: a view
+  // left at the end goes on to the new end, one the user moves meanwhile stays where
+  // the user put it.
+  void addedLinesKeepTheEndOrTheUsersPlace() {
+    Start();
+    Loading().RunJob();
+    Loading().DeliverAll();
+    const auto append = [this](const QByteArray& lines) {
+      QFile report(dir_->filePath(QStringLiteral("zadanie.rpt")));
+      QVERIFY(report.open(QIODevice::Append));
+      report.write(lines);
+    };
+    QTest::keyClick(form_->Memo1, Qt::Key_End, Qt::ControlModifier);
+    append("dopisany 1\r\n");
+    form_->Reload(true);
+    Loading().RunJob();
+    Loading().DeliverAll();
+    QVERIFY(form_->Memo1->AtEnd());
+    append("dopisany 2\r\n");
+    form_->Reload(true);
+    Loading().RunJob();
+    QTest::keyClick(form_->Memo1, Qt::Key_Home, Qt::ControlModifier);  // while the lines are read
+    Loading().DeliverAll();
+    QCOMPARE(form_->Memo1->TopLine(), std::size_t{0});
+    QCOMPARE(form_->Memo1->Caret(), std::size_t{0});
+    QCOMPARE(form_->Memo1->Text().Line(form_->Memo1->Text().LineCount() - 1), std::string("dopisany 2"));
   }
 
   // The search runs on a copy of the report away from the window: nothing is selected
