@@ -93,9 +93,10 @@ bool BodyLines::Visit(std::size_t first, std::size_t last, const LineVisitor& vi
   last = std::min(last, LineCount());
   for (std::size_t line = first; line < last && !stale_;) {
     // As many lines as one read of kSpanBytes holds; a longer line alone.
+    const std::uint64_t spanFirst = rawStarts_.At(line);
     std::size_t end = line + 1;
-    while (end < last && RawBound(end) - rawStarts_.At(line) <= kSpanBytes) ++end;
-    const bool longLine = RawBound(line) - rawStarts_.At(line) > kSpanBytes;
+    while (end < last && RawBound(end) - spanFirst <= kSpanBytes) ++end;
+    const bool longLine = RawBound(line) - spanFirst > kSpanBytes;
     const bool read = longLine ? ReadLongLine(line) : ReadSpan(line, end);
     if (!read || !FileUnchanged()) {
       stale_ = true;
